@@ -168,11 +168,12 @@ void SealDialogModel::takeVerifiedValues(const SealVerification& v) {
     sizeY_ = v.content.sizeY;
 }
 
-// A profile that cannot be read is told (Warning 425) and leaves the one read at
-// an earlier selection, empty when there was none.
+// A profile that cannot be read is told (Warning 425) and counts as empty, so the
+// seal is drawn with the built-in layout; keeping the one read at an earlier
+// selection would draw this seal with another seal's layout.
 void SealDialogModel::takeProfile() {
-    if (auto text = readProfileText(profilePath(index_.sealFolder(), profileName_), prompter_))
-        profileText_ = std::move(*text);
+    auto text = readProfileText(profilePath(index_.sealFolder(), profileName_), prompter_);
+    profileText_ = text ? std::move(*text) : std::string();
 }
 
 void SealDialogModel::setComment(std::string_view value) {

@@ -309,12 +309,14 @@ TEST_F(SealDialog, FontsComeFromTheSealFileElseFromTheProfile) {
     EXPECT_EQ(profileFonts.up1, (SealFont{sjis("ＭＳ Ｐゴシック"), "1", "14"})); // default profile
     EXPECT_EQ(profileFonts.low1, (SealFont{sjis("ＭＳ Ｐゴシック"), "1", "18"}));
 
-    // Warning 425 on a seal without fonts: those of the profile read before.
+    // Warning 425 on a seal without fonts: the built-in layout, not the profile the
+    // seal selected before was drawn with.
     std::string ownProfile = noFonts;
     ownProfile.replace(ownProfile.find("osprf_vrm_default.xml"), 21, "gone.xml");
     folder.replaceSealText(soumu, "SOUMU", ownProfile);
     ASSERT_TRUE(t.model.selectSeal(1));
-    EXPECT_EQ(t.model.outputs().fonts, profileFonts);
+    EXPECT_EQ(t.model.outputs().fonts, SealFonts{});
+    EXPECT_EQ(t.model.outputs().profileText, "");
     EXPECT_TRUE(t.model.okEnabled());
 
     std::string own = noFonts;
