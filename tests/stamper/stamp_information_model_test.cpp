@@ -9,15 +9,18 @@ using namespace vermil;
 using namespace vermil::test;
 
 TEST(StampInformation, ANeverStampedObjectShowsTheEightLabelsEmpty) {
+    // Not this machine's name, user or version: nobody stamped the object yet.
     DocumentFixture fixture;
     auto document = fixture.open();
+    ASSERT_FALSE(document->stamp().computerName.empty());
     const StampInformationModel model(*document);
     EXPECT_EQ(model.language(), Language::English);
     EXPECT_EQ(model.text(), "Document No : \r\nDate : \r\nName : \r\nSection : \r\nComment : \r\n"
-                            "Stamp Version :Ver5.6.4\r\nComputerName : " +
-                                QString::fromStdString(document->stamp().computerName) +
-                                "\r\nWindows UserID : " +
-                                QString::fromStdString(document->stamp().windowsUser) + "\r\n");
+                            "Stamp Version :\r\nComputerName : \r\nWindows UserID : \r\n");
+    // Saved unstamped by a container and opened again: still nobody's stamp.
+    CVermilinDoc& reopened = *document;
+    reopened.loadNativeData(reopened.saveNativeData());
+    EXPECT_EQ(StampInformationModel(reopened).text(), model.text());
     EXPECT_EQ(StampInformationTexts::of(Language::Japanese).windowTitle, "Stamp Information");
     EXPECT_EQ(StampInformationTexts::of(Language::English).close, "Close");
 }

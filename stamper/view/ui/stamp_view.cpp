@@ -24,16 +24,9 @@ void CVermilinView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    CVermilinDoc& document = model_.document();
-    if (hasSeal(document)) {
-        paintSealOnScreen(painter, size(), document.drawingInput());
-        return;
-    }
-    // Not stamped yet: the container's outline, in the place the seal will take.
-    const int w = width();
-    const int h = height();
-    painter.setViewport(QRect(w / 102, h / 102, w * 100 / 102, h * 100 / 102));
-    paintSealInContainer(painter, document.stamp().drawing, 1.0);
+    // A stamp never made draws with the document's starting values (the red rings
+    // and bands); the dotted outline belongs to the container's picture alone.
+    paintSealOnScreen(painter, size(), model_.document().drawingInput());
 }
 
 void CVermilinView::showEvent(QShowEvent* event) {
