@@ -129,14 +129,19 @@ TEST_F(ShouninDialog, PickingASealFillsTheFieldsAndThePreview) {
     EXPECT_GT(upperTextInk(*dialog.preview(), QColor(0, 0, 255)), 50);
     EXPECT_EQ(upperTextInk(*dialog.preview(), ink), 0);
 
-    // A seal that fails its checks disables OK and leaves the fields.
+    // A seal that fails its checks disables OK and leaves the fields, but the
+    // preview no longer shows the seal picked before.
     folder.setIndexKey(keiri, "Password2", "ABCDE");
     t.pick(0);
     EXPECT_FALSE(dialog.okButton()->isEnabled());
     EXPECT_EQ(dialog.nameEdit()->text(), q("鈴木一郎"));
     EXPECT_EQ(t.under.prompter.messages.size(), 1);
+    EXPECT_FALSE(dialog.preview()->showsSeal());
+    EXPECT_EQ(upperTextInk(*dialog.preview(), QColor(0, 0, 255)), 0);
+    EXPECT_EQ(dialog.preview()->dateEdit()->text(), "");
     t.pick(1);
     EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_GT(upperTextInk(*dialog.preview(), ink), 50);
     EXPECT_TRUE(t.under.prompter.messages.size() == 1);
 }
 

@@ -259,12 +259,15 @@ int CShouninDialog::exec() {
     return QDialog::exec();
 }
 
-// A seal that fails its checks leaves the controls as they were; OK is disabled.
+// A seal that fails its checks leaves the fields as they were and OK disabled; the
+// preview is emptied, since it would show the seal chosen before under this name.
 void CShouninDialog::selectRow(int row) {
     if (row < 0)
         return;
     if (model_.selectSeal(static_cast<std::size_t>(row)))
         showValues();
+    else
+        preview_->clear();
     showState();
 }
 

@@ -46,6 +46,7 @@ SealPreview::SealPreview(QWidget* parent) : QWidget(parent) {
 void SealPreview::setSeal(const SealDrawingInput& seal, std::string_view sizeX,
                           std::string_view sizeY) {
     seal_ = seal;
+    showsSeal_ = true;
     const int x = decimalPrefix(sizeX);
     const int y = decimalPrefix(sizeY);
     widthPerHeight_ =
@@ -54,6 +55,14 @@ void SealPreview::setSeal(const SealDrawingInput& seal, std::string_view sizeX,
     if (dateEdit_->text() != date)
         dateEdit_->setText(date);
     placeDateEdit();
+    styleDateEdit();
+    update();
+}
+
+void SealPreview::clear() {
+    seal_ = SealDrawingInput{};
+    showsSeal_ = false;
+    dateEdit_->clear();
     styleDateEdit();
     update();
 }
@@ -106,6 +115,8 @@ void SealPreview::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    if (!showsSeal_)
+        return;
 
     // Drawn at the screen's pixel density, so the seal stays sharp at 200 %.
     const QRect seal = sealRect();

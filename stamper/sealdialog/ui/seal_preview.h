@@ -23,6 +23,10 @@ public:
     // What is shown: the texts, fonts, colour and profile, and the seal size in
     // millimetres (decimal texts; anything else shows a round seal).
     void setSeal(const SealDrawingInput& seal, std::string_view sizeX, std::string_view sizeY);
+    // No seal: the sheet alone, so a seal that failed its checks is not mistaken
+    // for the one shown before it.
+    void clear();
+    bool showsSeal() const { return showsSeal_; }
     const SealDrawingInput& seal() const { return seal_; }
     void setColour(std::uint32_t colour);
     // The date as typed in place, CP932.
@@ -49,6 +53,7 @@ private:
     QRectF gridToWidget(const QRectF& grid) const;
 
     SealDrawingInput seal_;
+    bool showsSeal_ = true;
     double widthPerHeight_ = 1.0;
     QLineEdit* dateEdit_ = nullptr;
 };
