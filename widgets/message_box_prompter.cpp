@@ -27,12 +27,18 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 MessageBoxPrompter::MessageBoxPrompter(QString caption, QWidget* parent)
     : caption_(std::move(caption)), parent_(parent) {}
 
+// A box is placed over its owner's window; a window not yet shown (a dialog that
+// warns while it starts) has no place on screen, so the box would sit in a screen
+// corner. The nearest shown window among the parent's ancestors owns it instead.
 QWidget* MessageBoxPrompter::owner() const {
-    if (parent_)
-        return parent_;
+    for (QWidget* widget = parent_; widget; widget = widget->parentWidget())
+        if (widget->isVisible())
+            return widget->window();
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return nullptr; // centred on the screen, as a program's first message is
 }
 
 void MessageBoxPrompter::showMessage(const QString& text, MessageIcon icon) {

@@ -9,7 +9,8 @@
 namespace vermil {
 
 // The prompter of the windows: real message boxes with the program's caption,
-// over `parent`, or over the active window when there is none.
+// over `parent` or its nearest shown ancestor, else over the active window, else
+// centred on the screen.
 class MessageBoxPrompter : public Prompter {
 public:
     explicit MessageBoxPrompter(QString caption, QWidget* parent = nullptr);
@@ -20,9 +21,10 @@ public:
     bool askYesNo(const QString& text, MessageIcon icon = MessageIcon::Question) override;
     bool askOkCancel(const QString& text, MessageIcon icon = MessageIcon::Question) override;
 
-private:
+    // The window a box is shown over (null: none, centred on the screen).
     QWidget* owner() const;
 
+private:
     QString caption_;
     QPointer<QWidget> parent_;
 };
