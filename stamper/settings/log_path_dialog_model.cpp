@@ -10,7 +10,7 @@
 namespace vermil {
 
 LogPathDialogModel::LogPathDialogModel(Prompter& prompter, CVermilinDoc& document)
-    : prompter_(prompter), document_(document), language_(languageOf(document.language())),
+    : prompter_(prompter), document_(document), language_(resourceLanguageOf(document.language())),
       logPath_(fromCp932(document.logFilePath())), outputLog_(document.logEnabled() != 0),
       separator_(document.logFormat() == 0 ? Separator::Pipe : Separator::Comma) {}
 

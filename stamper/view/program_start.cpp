@@ -17,4 +17,8 @@ std::string programStartLanguage() {
     return languageAtStart(settings, locale);
 }
 
+Language windowLanguage(std::string_view documentLanguage, std::string_view atStart) {
+    return resourceLanguageOf(documentLanguage.empty() ? atStart : documentLanguage);
+}
+
 } // namespace vermil

@@ -35,9 +35,10 @@ public:
         const std::string error = writeEmbeddedObject(view_.item_, *view_.objectFile_);
         if (error.empty())
             return true;
-        view_.prompter_.showMessage(StampViewTexts::of(languageOf(view_.document_.language()))
-                                        .objectNotStamped.arg(QString::fromStdString(error)),
-                                    MessageIcon::Error);
+        view_.prompter_.showMessage(
+            StampViewTexts::of(resourceLanguageOf(view_.document_.language()))
+                .objectNotStamped.arg(QString::fromStdString(error)),
+            MessageIcon::Error);
         return false;
     }
 
@@ -77,8 +78,8 @@ bool StampViewModel::updateObject() {
 bool StampViewModel::saveCopyAs(FileChooser& chooser) {
     FileChoice choice;
     choice.purpose = FileChoice::Purpose::Save;
-    choice.title = StampViewTexts::of(languageOf(document_.language())).saveCopyTitle;
-    choice.filter = StampViewTexts::of(languageOf(document_.language())).objectFilter;
+    choice.title = StampViewTexts::of(resourceLanguageOf(document_.language())).saveCopyTitle;
+    choice.filter = StampViewTexts::of(resourceLanguageOf(document_.language())).objectFilter;
     choice.defaultSuffix = QStringLiteral("vrs");
     if (objectFile_)
         choice.initialName = QString::fromStdString(objectFile_->filename().string());
@@ -97,7 +98,7 @@ bool StampViewModel::mayClose() {
     if (updateObject())
         return true;
     return prompter_.askYesNo(
-        StampViewTexts::of(languageOf(document_.language()))
+        StampViewTexts::of(resourceLanguageOf(document_.language()))
             .closeWithoutSaving.arg(QString::fromStdString(objectFile_->string())),
         MessageIcon::Warning);
 }
@@ -111,7 +112,7 @@ bool StampViewModel::writeObject(const std::filesystem::path& file) {
     const std::string error = writeEmbeddedObject(item_, file);
     if (error.empty())
         return true;
-    prompter_.showMessage(StampViewTexts::of(languageOf(document_.language()))
+    prompter_.showMessage(StampViewTexts::of(resourceLanguageOf(document_.language()))
                               .cannotWriteObject.arg(QString::fromStdString(error)),
                           MessageIcon::Error);
     return false;

@@ -288,7 +288,7 @@ TEST(LogPathDialog, BrowseTitleFollowsTheLanguage) {
     auto document = fixture.open();
     RecordingPrompter prompter;
     RecordingFileChooser chooser;
-    chooser.answers = {QStringLiteral("/srv/new.txt"), std::nullopt};
+    chooser.answers = {QStringLiteral("/srv/new.txt"), std::nullopt, std::nullopt};
     LogPathDialogModel english(prompter, *document);
     EXPECT_TRUE(english.browse(chooser));
     EXPECT_EQ(english.logPath(), "/srv/new.txt");
@@ -296,10 +296,14 @@ TEST(LogPathDialog, BrowseTitleFollowsTheLanguage) {
     LogPathDialogModel japanese(prompter, *document);
     EXPECT_FALSE(japanese.browse(chooser));
     EXPECT_EQ(japanese.logPath(), QString::fromStdString(fixture.folder() + "/hanko.log"));
+    // The title is English only for "English", like the window's menus.
+    document->setLanguage("Deutsch");
+    EXPECT_FALSE(LogPathDialogModel(prompter, *document).browse(chooser));
 
-    ASSERT_EQ(chooser.asked.size(), 2u);
+    ASSERT_EQ(chooser.asked.size(), 3u);
     EXPECT_EQ(chooser.asked[0].title, "Log FilePath Setting");
     EXPECT_EQ(chooser.asked[1].title, "承認ログファイル名設定");
+    EXPECT_EQ(chooser.asked[2].title, "承認ログファイル名設定");
     for (const FileChoice& asked : chooser.asked) {
         EXPECT_EQ(asked.purpose, FileChoice::Purpose::Open);
         EXPECT_FALSE(asked.mustExist);

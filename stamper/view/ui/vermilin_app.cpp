@@ -57,9 +57,8 @@ private:
     StderrPrompter stderr_;
 };
 
-// The window's language: the document's, unless it has none.
 Language frameLanguage(const CVermilinDoc& document, const std::string& atStart) {
-    return languageOf(document.language().empty() ? atStart : document.language());
+    return windowLanguage(document.language(), atStart);
 }
 
 } // namespace
@@ -69,7 +68,7 @@ CVermilinApp::CVermilinApp(int& argc, char** argv) : application_(argc, argv) {
     QApplication::setOrganizationName(QStringLiteral("Ombrel"));
     installSealFontSubstitutions();
     language_ = programStartLanguage();
-    qtTranslation_.follow(languageOf(language_));
+    qtTranslation_.follow(resourceLanguageOf(language_));
 }
 
 // A message on stderr starts with the program's name, as every verb's does
@@ -78,7 +77,8 @@ constexpr std::string_view stderrPrefix = "vermilin: ";
 
 int CVermilinApp::runStandAlone() {
     // A failed registration does not stop the program; the terminal is told.
-    const RegistrationResult registration = registerServer(userDataHome(), languageOf(language_));
+    const RegistrationResult registration =
+        registerServer(userDataHome(), resourceLanguageOf(language_));
     if (!registration.error.empty())
         std::cerr << stderrPrefix << registration.error << "\n";
     return runWindow(std::nullopt, {});
@@ -89,7 +89,7 @@ int CVermilinApp::runEmbedded(const std::filesystem::path& file) {
     if (!read.ok) {
         std::cerr << stderrPrefix << read.error << "\n";
         if (hasScreen()) {
-            const Language language = languageOf(language_);
+            const Language language = resourceLanguageOf(language_);
             MessageBoxPrompter(MainFrameTexts::of(MenuSet::Embedded, language).windowTitle)
                 .showMessage(StampViewTexts::of(language).cannotOpenObject.arg(
                                  QString::fromStdString(read.error)),
@@ -103,7 +103,7 @@ int CVermilinApp::runEmbedded(const std::filesystem::path& file) {
 int CVermilinApp::runWindow(const std::optional<std::filesystem::path>& file,
                             const std::string& nativeData) {
     const MenuSet set = file ? MenuSet::Embedded : MenuSet::Main;
-    ProgramPrompter prompter(MainFrameTexts::of(set, languageOf(language_)).windowTitle);
+    ProgramPrompter prompter(MainFrameTexts::of(set, resourceLanguageOf(language_)).windowTitle);
     DialogFileChooser chooser;
     ProgramDialogs dialogs(prompter, chooser);
     CVermilinDoc document(prompter, dialogs);
