@@ -1,14 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 namespace vermil {
 
-// The lock keys as the keyboard lights show them, for the status bar's panes.
-// Qt does not report lock states; Linux shows them as LEDs under /sys/class/leds
-// ("input3::capslock", ...). A key whose light no keyboard has is nullopt: its
-// pane stays empty. With several keyboards a key is on when any light is on.
+// The lock keys for the status bar's panes. A key whose state cannot be known is
+// nullopt: its pane is hidden rather than shown as off.
 struct LockKeyStates {
     std::optional<bool> kana;
     std::optional<bool> caps;
@@ -18,7 +15,5 @@ struct LockKeyStates {
     bool anyKnown() const { return kana || caps || num || scroll; }
     bool operator==(const LockKeyStates&) const = default;
 };
-
-LockKeyStates readLockKeyStates(const std::filesystem::path& ledsFolder = "/sys/class/leds");
 
 } // namespace vermil

@@ -6,6 +6,7 @@
 #include "stamper/settings/ui/language_dialog.h"
 #include "stamper/settings/ui/log_path_dialog.h"
 #include "stamper/settings/ui/settings_dialog.h"
+#include "stamper/view/program_start.h"
 #include "stamper/view/seal_clipboard_copy.h"
 #include "stamper/view/stamp_view_model.h"
 #include "stamper/view/ui/main_frame.h"
@@ -229,6 +230,40 @@ TEST(VermilinWindows, FramesCarryTheirMenusBarsAndPanes) {
     EXPECT_EQ(entriesOf(english, 0), QStringList({"&Update", "Save Copy &As...", "E&xit"}));
 }
 
+TEST(VermilinWindows, AfterALanguageSwitchTheWindowIsAsWideAsItsMenus) {
+    for (const MenuSet set : {MenuSet::Main, MenuSet::Embedded}) {
+        for (const Language from : {Language::English, Language::Japanese}) {
+            const Language to = from == Language::English ? Language::Japanese : Language::English;
+            CMainFrame switched(set, from);
+            switched.applyTexts(to);
+            const CMainFrame started(set, to);
+            EXPECT_EQ(switched.width(), std::max(started.width(), CMainFrame(set, from).width()))
+                << int(set) << int(from);
+            EXPECT_GE(switched.width(), switched.menuBar()->sizeHint().width());
+        }
+    }
+}
+
+TEST(VermilinWindows, EveryLanguageButEnglishGivesTheJapaneseWindow) {
+    struct Case {
+        const char* document;
+        const char* atStart;
+        Language window;
+    } const cases[] = {
+        {"Deutsch", "English", Language::Japanese},  {"English", "Japanese", Language::English},
+        {"Japanese", "English", Language::Japanese}, {"", "English", Language::English},
+        {"", "Français", Language::Japanese},        {"english", "English", Language::Japanese},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windowLanguage(c.document, c.atStart), c.window) << c.document << c.atStart;
+
+    DocumentFixture fixture("[MAIN]\r\nLang=Deutsch\r\n");
+    auto document = fixture.open();
+    CMainFrame main(MenuSet::Main, windowLanguage(document->language(), "English"));
+    EXPECT_EQ(main.windowTitle(), "日付印Vermil");
+    EXPECT_EQ(menuTitles(main).front(), "ﾌｧｲﾙ(&F)");
+}
+
 TEST(VermilinWindows, TheViewDrawsTheSealAndItsFirstShowingRunsTheFirstUpdate) {
     DocumentFixture fixture;
     UserProfile profile(QString::fromLatin1(stamperProfileTitle));
@@ -245,12 +280,25 @@ TEST(VermilinWindows, TheViewDrawsTheSealAndItsFirstShowingRunsTheFirstUpdate) {
     view.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
     QTRY_COMPARE(taker.calls, 1);
-    const QImage outline = view.grab().toImage();
+    // Never stamped: the seal's red rings and bands from the starting values, not
+    // the container's grey outline.
+    const QImage unstamped = view.grab().toImage();
+    const auto pixelsWhere = [](const QImage& image, auto test) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += test(image.pixelColor(x, y)) ? 1 : 0;
+        return count;
+    };
+    const auto red = [](QColor c) { return c.red() > 180 && c.green() < 100 && c.blue() < 100; };
+    const auto grey = [](QColor c) { return c.red() < 100 && c.red() == c.green(); };
+    EXPECT_GT(pixelsWhere(unstamped, red), 200);
+    EXPECT_EQ(pixelsWhere(unstamped, grey), 0);
 
     document->loadNativeData(readFile(dataFile("stamper/SealStamp.bin")));
     document->stamp().drawing.fontUp.size = "";
     const QImage seal = view.grab().toImage();
-    EXPECT_NE(outline, seal);
+    EXPECT_NE(unstamped, seal);
     EXPECT_EQ(document->stamp().drawing.fontUp.size, "18"); // written back by the paint
     view.hide();
     view.show();

@@ -1,6 +1,7 @@
 #include "stamper/view/ui/main_frame.h"
 
 #include "stamper/view/ui/toolbar_icons.h"
+#include "stamper/view/ui/xkb_lock_keys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,7 +11,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <algorithm>
 
 namespace vermil {
 namespace {
@@ -30,11 +30,11 @@ CMainFrame::CMainFrame(MenuSet set, Language language, QWidget* parent)
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    resize(310, 370);
     applyTexts(language);
-    // 310 x 370, or wider when the menus need it: a menu bar cannot wrap here, and a
-    // menu hidden behind its overflow button would be hard to find.
-    resize(std::max(310, menuBar()->sizeHint().width()), 370);
 }
+
+CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::createActions() {
     for (FrameCommand command : allCommands) {
@@ -94,13 +94,16 @@ void CMainFrame::buildStatusBar() {
     }
     connect(action(FrameCommand::StatusBar), &QAction::toggled, statusBar(),
             &QStatusBar::setVisible);
-    // Only where the keyboard's lights can be read; the panes stay empty elsewhere.
-    if (readLockKeyStates().anyKnown()) {
+    // Only where the session's keyboard state can be read; the panes are hidden
+    // elsewhere rather than show a key as off that may be on.
+    lockKeys_ = XkbLockKeys::ofApplication();
+    const LockKeyStates states = lockKeys_ ? lockKeys_->read() : LockKeyStates{};
+    showLockKeys(states);
+    if (states.anyKnown()) {
         lockTimer_ = new QTimer(this);
         lockTimer_->setInterval(300);
-        connect(lockTimer_, &QTimer::timeout, this, [this] { showLockKeys(readLockKeyStates()); });
+        connect(lockTimer_, &QTimer::timeout, this, [this] { showLockKeys(lockKeys_->read()); });
         lockTimer_->start();
-        showLockKeys(readLockKeyStates());
     }
 }
 
@@ -128,8 +131,23 @@ void CMainFrame::applyTexts(Language language) {
         lockPanes_[i]->setMinimumWidth(
             lockPanes_[i]->fontMetrics().horizontalAdvance(paneTexts[i]) + 12);
     if (lockTimer_)
-        showLockKeys(readLockKeyStates());
+        showLockKeys(lockKeys_->read());
     showTitle();
+    widenForMenus();
+}
+
+// A menu bar cannot wrap here, and a menu hidden behind its overflow button would
+// be hard to find: the window is at least as wide as its menus, after a language
+// change as at the start.
+void CMainFrame::widenForMenus() {
+    if (const int menusWidth = menuBar()->sizeHint().width(); width() < menusWidth)
+        resize(menusWidth, height());
+}
+
+void CMainFrame::showModified(bool modified) {
+    // Only a document's title has the mark's place ("seal.vrs[*] - ...").
+    if (!documentName_.isEmpty())
+        setWindowModified(modified);
 }
 
 void CMainFrame::setDocumentName(const QString& name) {
@@ -147,8 +165,10 @@ void CMainFrame::showLockKeys(const LockKeyStates& states) {
     const std::optional<bool> keys[] = {states.kana, states.caps, states.num, states.scroll};
     const QString names[] = {texts_->kanaLock, texts_->capsLock, texts_->numLock,
                              texts_->scrollLock};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        lockPanes_[i]->setHidden(!keys[i].has_value());
         lockPanes_[i]->setText(keys[i].value_or(false) ? names[i] : QString());
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

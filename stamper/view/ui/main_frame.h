@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -15,6 +16,8 @@ class QTimer;
 class QToolBar;
 
 namespace vermil {
+
+class XkbLockKeys;
 
 // The frame window: the main window of the stand-alone program, or the
 // embedded-object window of -Embedding, with that set's menus, a toolbar (one
@@ -26,6 +29,7 @@ class CMainFrame : public QMainWindow {
 
 public:
     CMainFrame(MenuSet set, Language language, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QAction* action(FrameCommand command) const;
     QToolBar* toolBar() const { return toolBar_; }
@@ -36,9 +40,13 @@ public:
     void applyTexts(Language language);
     // The title after the document's name ("seal.vrs - 日付印Vermil"); empty: none.
     void setDocumentName(const QString& name);
+    // The title's modified mark ("seal.vrs* - ..."); a window without a document
+    // has none.
+    void showModified(bool modified);
     // Asked before the window closes; false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
-    // Shows the lock keys (tests hand in states; the window reads the keyboard's lights).
+    // Shows the lock keys (tests hand in states; the window reads the X keyboard's
+    // state); the pane of a key whose state is unknown is hidden.
     void showLockKeys(const LockKeyStates& states);
 
 signals:
@@ -53,6 +61,7 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void showTitle();
+    void widenForMenus();
 
     MenuSet set_;
     const MainFrameTexts* texts_;
@@ -63,6 +72,7 @@ private:
     QLabel* messagePane_ = nullptr;
     QLabel* lockPanes_[4] = {};
     QTimer* lockTimer_ = nullptr;
+    std::unique_ptr<XkbLockKeys> lockKeys_;
     std::function<bool()> closeGuard_;
 };
 

@@ -128,7 +128,7 @@ int CVermilinApp::runWindow(const std::optional<std::filesystem::path>& file,
 
     model.setRepaint([&frame, &model, view] {
         view->update();
-        frame.setWindowModified(model.isModified());
+        frame.showModified(model.isModified());
     });
     frame.setCloseGuard([&model] { return model.mayClose(); });
     frame.action(FrameCommand::Stamp)->setEnabled(model.canStamp());
@@ -178,7 +178,7 @@ int CVermilinApp::runWindow(const std::optional<std::filesystem::path>& file,
         case FrameCommand::StatusBar:
             break; // the frame shows and hides its bars itself
         }
-        frame.setWindowModified(model.isModified());
+        frame.showModified(model.isModified());
     });
 
     model.objectOpened();
