@@ -48,7 +48,7 @@ QVariant CheckReportTableModel::data(const QModelIndex& index, int role) const {
     const CheckReport& report = model_.report();
     const std::size_t lineIndex = lineOfRow(index.row());
     const bool verdictRow = index.row() % 2 == 1;
-    const CheckReport::Line& line = report.line(lineIndex);
+    const CheckReport::Line line = report.line(lineIndex);
     if (role == Qt::DisplayRole) {
         std::string utf8;
         if (verdictRow) {

@@ -267,6 +267,26 @@ TEST(CheckerDialogModel, AMultiMegabyteLogThroughTheWindowsSinkGivesTheRightCoun
     EXPECT_TRUE(t.prompter.messages.isEmpty());
 }
 
+TEST(CheckerDialogModel, TheReportHoldsEachByteOnceAndReadsAsTheCommandLinePrintsIt) {
+    // An OK line's code is read back from its own text, an NG line's is kept:
+    // either way the report matches the command line's, separators and Shift-JIS alike.
+    for (const char* name :
+         {"IndependentClean", "IndependentAltered", "IndependentMixed", "ManyLines"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path log = dataFile(std::string("logcheck/") + name + ".log");
+        ModelUnderTest t;
+        t.model.setLogPath(qpath(log));
+        ASSERT_TRUE(t.model.startCheck());
+        t.model.waitForCheck();
+        const CheckReport& report = t.model.report();
+        EXPECT_EQ(report.textBytes(), std::filesystem::file_size(log));
+        const std::string expected =
+            test::readFile(dataFile(std::string("logcheck/") + name + ".expected"));
+        EXPECT_EQ(report.reportText(0, report.size()),
+                  expected.substr(0, expected.rfind("Total: ")));
+    }
+}
+
 TEST(CheckerDialogModel, CopyTextIsTheReportOfTheChosenLinesInFileOrder) {
     ModelUnderTest t;
     t.model.setLogPath(qpath(dataFile("logcheck/IndependentAltered.log")));
