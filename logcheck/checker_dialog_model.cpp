@@ -1,6 +1,7 @@
 #include "checker_dialog_model.h"
 
 #include "cp932_utf8_table.h"
+#include "logcheck/report/check_report_text.h"
 
 #include "common/interaction/chooser_folder.h"
 #include "common/interaction/file_chooser.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <new>
 #include <system_error>
 
@@ -30,18 +33,85 @@ std::filesystem::path filePath(const QString& path) {
 }
 
 // A spreadsheet reads a field with a tab or a quote in it only when quoted.
-void appendTabSeparatedField(std::string& out, std::string_view utf8) {
+char* writeTabSeparatedField(char* out, std::string_view utf8) {
     if (utf8.find_first_of("\t\"\r") == std::string_view::npos) {
-        out += utf8;
-        return;
+        std::memcpy(out, utf8.data(), utf8.size());
+        return out + utf8.size();
     }
-    out += '"';
+    *out++ = '"';
     for (const char c : utf8) {
         if (c == '"')
-            out += '"';
-        out += c;
+            *out++ = '"';
+        *out++ = c;
     }
-    out += '"';
+    *out++ = '"';
+    return out;
+}
+
+// Room for the digits of a line number, a verdict between tabs, a quoted field
+// whose every byte may be a doubled quote, and the line feed.
+std::size_t tableRowRoom(std::size_t lineBytes) {
+    return 20 + 4 + 2 + 2 * maxUtf8BytesPerCp932Byte * lineBytes + 1;
+}
+
+char* writeTableRow(char* out, std::uint64_t number, std::string_view text, bool ok,
+                    std::string& utf8) {
+    out = std::to_chars(out, out + 20, number).ptr;
+    std::memcpy(out, ok ? "\tOK\t" : "\tNG\t", 4);
+    out += 4;
+    utf8.clear();
+    appendCp932AsUtf8(utf8, text);
+    out = writeTabSeparatedField(out, utf8);
+    *out++ = '\n';
+    return out;
+}
+
+// The copy of the lines `forEachLine` visits, in the order it visits them: room
+// for the longest form each line can take, then written there at once; the
+// pages of room left unwritten are never touched.
+template <typename ForEachLine>
+QByteArray copyOf(const CheckReport& report, CheckerDialogModel::CopyForm form,
+                  ForEachLine forEachLine) {
+    const bool table = form == CheckerDialogModel::CopyForm::Table;
+    std::size_t room = 0;
+    forEachLine([&](std::size_t line) {
+        const std::size_t bytes = report.text(line).size();
+        room += table ? tableRowRoom(bytes) : numberedReportLineRoom(bytes);
+    });
+    QByteArray out(static_cast<qsizetype>(room), Qt::Uninitialized);
+    char* end = out.data();
+    std::string utf8;
+    forEachLine([&](std::size_t line) {
+        const CheckReport::Line checked = report.line(line);
+        if (table) {
+            end = writeTableRow(end, line + 1, report.text(line), checked.ok, utf8);
+            return;
+        }
+        CheckedLine shown;
+        shown.ok = checked.ok;
+        shown.code = checked.code;
+        end = writeNumberedReportLine(end, line + 1, report.text(line), shown);
+    });
+    out.truncate(end - out.data());
+    return out;
+}
+
+// The ranges cut to the `shown` lines there are, in order, overlaps merged.
+std::vector<CheckerDialogModel::ShownRange>
+mergedRanges(std::vector<CheckerDialogModel::ShownRange> ranges, std::size_t shown) {
+    for (CheckerDialogModel::ShownRange& range : ranges)
+        range.last = std::min(range.last, shown);
+    std::erase_if(ranges, [](const auto& range) { return range.first >= range.last; });
+    std::sort(ranges.begin(), ranges.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CheckerDialogModel::ShownRange> merged;
+    for (const CheckerDialogModel::ShownRange& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().last)
+            merged.back().last = std::max(merged.back().last, range.last);
+        else
+            merged.push_back(range);
+    }
+    return merged;
 }
 
 } // namespace
@@ -478,25 +548,36 @@ std::vector<std::size_t> CheckerDialogModel::knownLines(std::vector<std::size_t>
     return lines;
 }
 
+std::optional<QByteArray> CheckerDialogModel::copyText(std::vector<ShownRange> ranges,
+                                                       CopyForm form) {
+    const std::vector<ShownRange> merged = mergedRanges(std::move(ranges), shownLineCount());
+    std::size_t lines = 0;
+    for (const ShownRange& range : merged)
+        lines += range.last - range.first;
+    if (lines == 0)
+        return std::nullopt;
+    if (lines > copyAskAboveLines &&
+        !prompter_.askYesNo(texts_.copyManyLines.arg(checkerdialogtexts::groupedNumber(lines))))
+        return std::nullopt;
+    return copyOf(report_, form, [&](auto visit) {
+        for (const ShownRange& range : merged)
+            for (std::size_t shown = range.first; shown < range.last; ++shown)
+                visit(shownLine(shown));
+    });
+}
+
 QString CheckerDialogModel::reportTextOf(std::vector<std::size_t> lines) const {
-    std::string text;
-    for (std::size_t line : knownLines(std::move(lines)))
-        text += report_.reportText(line, line + 1);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::vector<std::size_t> known = knownLines(std::move(lines));
+    return QString::fromUtf8(copyOf(report_, CopyForm::Report, [&](auto visit) {
+        std::for_each(known.begin(), known.end(), visit);
+    }));
 }
 
 QString CheckerDialogModel::tabSeparatedTextOf(std::vector<std::size_t> lines) const {
-    std::string text;
-    std::string utf8;
-    for (std::size_t line : knownLines(std::move(lines))) {
-        text += std::to_string(line + 1);
-        text += report_.line(line).ok ? "\tOK\t" : "\tNG\t";
-        utf8.clear();
-        appendCp932AsUtf8(utf8, report_.text(line));
-        appendTabSeparatedField(text, utf8);
-        text += '\n';
-    }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::vector<std::size_t> known = knownLines(std::move(lines));
+    return QString::fromUtf8(copyOf(report_, CopyForm::Table, [&](auto visit) {
+        std::for_each(known.begin(), known.end(), visit);
+    }));
 }
 
 } // namespace vermil

@@ -32,7 +32,11 @@ int CheckReportTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 std::size_t CheckReportTableModel::lineOfRow(int row) const {
-    return model_.shownLine(static_cast<std::size_t>(row) / rowsPerLine);
+    return model_.shownLine(shownLineOfRow(row));
+}
+
+std::size_t CheckReportTableModel::shownLineOfRow(int row) const {
+    return static_cast<std::size_t>(row) / rowsPerLine;
 }
 
 std::optional<int> CheckReportTableModel::rowOfLine(std::size_t line) const {
