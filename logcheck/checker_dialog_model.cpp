@@ -127,6 +127,15 @@ CheckerDialogModel::CheckerDialogModel(Prompter& prompter, UserProfile& profile,
     logPath_ = profile_.value(profileSection, profileKey, defaultLogPath);
 }
 
+// Smaller blocks than the command line reads: the blocks waiting for the window
+// and those handed back to be read into again then hold a few megabytes, not
+// tens of them, beside a report the size of the log.
+CheckOptions CheckerDialogModel::windowTuning() {
+    CheckOptions options;
+    options.blockBytes = logBlockBytes / 4;
+    return options;
+}
+
 CheckerDialogModel::~CheckerDialogModel() {
     stopWorker();
 }

@@ -141,6 +141,7 @@ private:
     void makeCurrent(std::size_t line);
     std::vector<std::size_t> knownLines(std::vector<std::size_t> lines) const;
     QString lineCountText(std::uint64_t lines) const;
+    static CheckOptions windowTuning();
 
     Prompter& prompter_;
     UserProfile& profile_;
@@ -162,7 +163,7 @@ private:
     std::optional<std::size_t> currentLine_;
     BeepLimiter beeps_;
     std::function<BeepLimiter::Clock::time_point()> clock_;
-    CheckOptions tuning_;
+    CheckOptions tuning_ = windowTuning();
 
     std::thread worker_;
     std::atomic<bool> cancel_{false};
