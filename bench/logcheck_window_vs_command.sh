@@ -3,7 +3,8 @@
 # in the same run: wall time and peak resident memory of each whole process
 # (/usr/bin/time -v), the median of RUNS runs taken in turns, and the ratios
 # against what the window may cost: 1.5 times the command's wall time, twice the
-# log's size in memory. Then one run of the window that copies every line
+# log's size in memory; beside them the window's check alone, from Check to the
+# last line shown. Then one run of the window that copies every line
 # (Ctrl+A, Ctrl+C) after the check.
 #   bench/logcheck_window_vs_command.sh BUILD_DIR [SIZE_MB] [RUNS]
 # The window is the real dialog, offscreen, scrolled to the end while it checks
@@ -46,25 +47,29 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-: > "$work/command" && : > "$work/window"
+: > "$work/command" && : > "$work/window" && : > "$work/check"
 for _ in $(seq "$runs"); do
     measure "$trailscan" --check "$log" >> "$work/command"
     measure "$window" --dialog "$log" >> "$work/window"
+    # The window's own figure: from Check to the last line shown, without its start-up.
+    awk '{ print $1; exit }' "$work/out" >> "$work/check"
 done
 command_s=$(cut -d ' ' -f 1 "$work/command" | median)
 window_s=$(cut -d ' ' -f 1 "$work/window" | median)
 command_kib=$(cut -d ' ' -f 2 "$work/command" | sort -n | tail -n 1)
 window_kib=$(cut -d ' ' -f 2 "$work/window" | sort -n | tail -n 1)
+check_s=$(median < "$work/check")
 "$window" --dialog --copy-all "$log" 2> /dev/null > "$work/copy" || true
 
 printf 'log: %d bytes, %d lines; %s cores, load %s before, %s after\n' "$bytes" "$lines" \
     "$(nproc)" "$load_before" "$(cut -d ' ' -f 1-3 /proc/loadavg)"
 printf 'runs of each: %d (wall: median, peak memory: highest)\n' "$runs"
 awk -v cs="$command_s" -v ws="$window_s" -v ck="$command_kib" -v wk="$window_kib" \
-    -v b="$bytes" 'BEGIN {
+    -v b="$bytes" -v ch="$check_s" 'BEGIN {
     printf "trailscan --check:  %6.3f s wall  %7.1f MB peak RSS\n", cs, ck * 1024 / 1e6
     printf "checker window:     %6.3f s wall  %7.1f MB peak RSS\n", ws, wk * 1024 / 1e6
     printf "window / command wall time: %.2f (at most 1.50)\n", ws / cs
+    printf "the window'"'"'s check alone:  %6.3f s, %.2f of the command'"'"'s wall time\n", ch, ch / cs
     printf "window peak RSS / log size: %.2f (at most 2.00)\n", wk * 1024 / b
 }'
 printf 'the window itself:  %s\n' "$(head -n 1 "$work/copy")"
