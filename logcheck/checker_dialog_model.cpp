@@ -66,33 +66,51 @@ char* writeTableRow(char* out, std::uint64_t number, std::string_view text, bool
     return out;
 }
 
-// The copy of the lines `forEachLine` visits, in the order it visits them: room
-// for the longest form each line can take, then written there at once; the
-// pages of room left unwritten are never touched.
+// One line of a copy at `out`, which has room for copyLineRoom of its text.
+char* writeCopyLine(char* out, const CheckReport& report, std::size_t line,
+                    CheckerDialogModel::CopyForm form, std::string& utf8) {
+    const CheckReport::Line checked = report.line(line);
+    if (form == CheckerDialogModel::CopyForm::Table)
+        return writeTableRow(out, line + 1, report.text(line), checked.ok, utf8);
+    CheckedLine shown;
+    shown.ok = checked.ok;
+    shown.code = checked.code;
+    return writeNumberedReportLine(out, line + 1, report.text(line), shown);
+}
+
+std::size_t copyLineRoom(std::size_t lineBytes, CheckerDialogModel::CopyForm form) {
+    return form == CheckerDialogModel::CopyForm::Table ? tableRowRoom(lineBytes)
+                                                       : numberedReportLineRoom(lineBytes);
+}
+
+// The copy of the lines `forEachLine` visits, in the order it visits them. The
+// lines are written once to learn the exact size, then into the text itself,
+// so no more memory is asked for than the text takes.
 template <typename ForEachLine>
 QByteArray copyOf(const CheckReport& report, CheckerDialogModel::CopyForm form,
                   ForEachLine forEachLine) {
-    const bool table = form == CheckerDialogModel::CopyForm::Table;
-    std::size_t room = 0;
-    forEachLine([&](std::size_t line) {
-        const std::size_t bytes = report.text(line).size();
-        room += table ? tableRowRoom(bytes) : numberedReportLineRoom(bytes);
-    });
-    QByteArray out(static_cast<qsizetype>(room), Qt::Uninitialized);
-    char* end = out.data();
+    std::string scratch;
     std::string utf8;
+    std::size_t size = 0;
     forEachLine([&](std::size_t line) {
-        const CheckReport::Line checked = report.line(line);
-        if (table) {
-            end = writeTableRow(end, line + 1, report.text(line), checked.ok, utf8);
+        scratch.resize(copyLineRoom(report.text(line).size(), form));
+        size += static_cast<std::size_t>(writeCopyLine(scratch.data(), report, line, form, utf8) -
+                                         scratch.data());
+    });
+    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+    char* end = out.data();
+    forEachLine([&](std::size_t line) {
+        const std::size_t room = copyLineRoom(report.text(line).size(), form);
+        if (static_cast<std::size_t>(out.data() + out.size() - end) >= room) {
+            end = writeCopyLine(end, report, line, form, utf8);
             return;
         }
-        CheckedLine shown;
-        shown.ok = checked.ok;
-        shown.code = checked.code;
-        end = writeNumberedReportLine(end, line + 1, report.text(line), shown);
+        // Near the end the line goes through the scratch buffer: the room a
+        // line may need is more than it takes.
+        scratch.resize(room);
+        char* written = writeCopyLine(scratch.data(), report, line, form, utf8);
+        end = std::copy(scratch.data(), written, end);
     });
-    out.truncate(end - out.data());
     return out;
 }
 
@@ -568,11 +586,16 @@ std::optional<QByteArray> CheckerDialogModel::copyText(std::vector<ShownRange> r
     if (lines > copyAskAboveLines &&
         !prompter_.askYesNo(texts_.copyManyLines.arg(checkerdialogtexts::groupedNumber(lines))))
         return std::nullopt;
-    return copyOf(report_, form, [&](auto visit) {
-        for (const ShownRange& range : merged)
-            for (std::size_t shown = range.first; shown < range.last; ++shown)
-                visit(shownLine(shown));
-    });
+    try {
+        return copyOf(report_, form, [&](auto visit) {
+            for (const ShownRange& range : merged)
+                for (std::size_t shown = range.first; shown < range.last; ++shown)
+                    visit(shownLine(shown));
+        });
+    } catch (const std::bad_alloc&) {
+        prompter_.showMessage(texts_.copyOutOfMemory, MessageIcon::Error);
+        return std::nullopt;
+    }
 }
 
 QString CheckerDialogModel::reportTextOf(std::vector<std::size_t> lines) const {

@@ -98,9 +98,10 @@ public:
     static constexpr std::size_t copyAskAboveLines = 100000;
 
     // What Copy puts on the clipboard for the shown lines in `ranges` (any order,
-    // overlaps once), in file order, in UTF-8: written in one pass into the one
-    // buffer the clipboard then keeps. nullopt when no line is in the ranges, or
-    // when the user declined a copy of more than copyAskAboveLines lines.
+    // overlaps once), in file order, in UTF-8: written into the one buffer the
+    // clipboard then keeps. nullopt when no line is in the ranges, when the user
+    // declined a copy of more than copyAskAboveLines lines, or when memory ran
+    // out (the user is told).
     std::optional<QByteArray> copyText(std::vector<ShownRange> ranges, CopyForm form);
     // The same for the given log lines (any order, repeats once).
     QString reportTextOf(std::vector<std::size_t> lines) const;

@@ -39,6 +39,9 @@ namespace vermil {
                                      "大きなテキストになるため、時間とメモリーがかかります。",                                      \
                          .english = "Copy the %1 selected lines to the clipboard?\n"                                                \
                                     "The text is large and takes time and memory."})                                                \
+    TEXT(copyOutOfMemory,                                                                                                           \
+         {.japanese = "Error: メモリが不足しているため、選択した行をコピーできません。",                                            \
+          .english = "Error: not enough memory to copy the selected lines."})                                                       \
     /* the second line under cannotOpen; %1 is the path */                                                                          \
     TEXT(notRegularFile,                                                                                                            \
          {.japanese = "「%1」は通常のファイルではありません（フォルダ、デバイス、パイプなど）。" \
