@@ -242,9 +242,13 @@ TEST(TrailscanProgram, BareLineFeedsNeedNoMoreMemoryThanALogOfStampLines) {
     EXPECT_TRUE(bare.err.isEmpty()) << bare.err.toStdString();
 
     // Under any smaller limit the check goes through or ends with a message and
-    // status 2, never an abort; far below, the program cannot even be loaded.
+    // status 2, never an abort. Below what the program needs to start at all, the
+    // loader or a library's own start-up (before main) gives up in its own way:
+    // the scan ends there.
+    vermil::test::writeFile(dir / "empty.log", "");
+    const long startNeeds = leastWorkingLimit(dir / "empty.log", 0);
     int refused = 0;
-    for (long kib = stampsNeed - 4096; kib > 0; kib -= 4096) {
+    for (long kib = stampsNeed - 4096; kib >= startNeeds; kib -= 4096) {
         const LimitedRun run = checkUnderLimit(dir / "bare.log", kib);
         ASSERT_FALSE(run.crashed) << kib << " KiB: " << run.err.toStdString();
         if (run.status == 127)
