@@ -1,11 +1,14 @@
 // The log checker's window path without a display: a check driven through
 // CheckerDialogModel, as the window runs it, with its time, its peak memory and
 // the longest the user-interface thread was kept from drawing.
-//   bench_logcheck_window [--dialog] LOGFILE
-// --dialog shows the real window (offscreen) and scrolls it while it checks.
+//   bench_logcheck_window [--dialog [--copy-all]] LOGFILE
+// --dialog shows the real window (offscreen) and scrolls it while it checks;
+// --copy-all then selects every line and copies it as Ctrl+A, Ctrl+C do (the
+// question before a large copy answered Yes).
 // Prints one line: seconds, peak resident MiB, the longest stall of the window's
 // thread in ms (and how much of it was its own work, not waiting for a core),
-// lines, NG.
+// lines, NG; with --copy-all a second line: the copy's seconds, its bytes and
+// the peak resident MiB after it.
 #include "logcheck/checker_dialog_model.h"
 #include "logcheck/ui/checker_dialog.h"
 
@@ -13,9 +16,12 @@
 #include "common/interaction/stderr_prompter.h"
 #include "common/user_profile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -36,6 +42,27 @@ public:
     std::optional<QString> chooseFile(const vermil::FileChoice&) override { return std::nullopt; }
 };
 
+// Agrees to the question before a large copy; messages go to stderr.
+class YesPrompter : public vermil::StderrPrompter {
+public:
+    bool askYesNo(const QString&, vermil::MessageIcon) override { return true; }
+};
+
+// Ctrl+A, Ctrl+C: the report's own select-all and the dialog's copy action.
+void copyEveryLine(vermil::CtrailscanDlg& window) {
+    QTableView* view = window.resultView();
+    view->selectAll();
+    for (QAction* action : view->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Copy))
+            action->trigger();
+}
+
+// The UTF-8 bytes a pasting program gets (made now where the clipboard holds text in UTF-16).
+qsizetype clipboardBytes() {
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    return copied ? copied->data(QStringLiteral("text/plain")).size() : 0;
+}
+
 // Time the calling thread has run, in ms: what part of a stall was its own work.
 double threadCpuMs() {
     timespec now{};
@@ -52,9 +79,10 @@ double peakResidentMiB() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool dialog = argc == 3 && std::strcmp(argv[1], "--dialog") == 0;
-    if (argc != 2 && !dialog) {
-        std::fprintf(stderr, "usage: %s [--dialog] LOGFILE\n", argv[0]);
+    const bool dialog = argc >= 3 && std::strcmp(argv[1], "--dialog") == 0;
+    const bool copyAll = dialog && argc == 4 && std::strcmp(argv[2], "--copy-all") == 0;
+    if (argc != 2 && !(dialog && (argc == 3 || copyAll))) {
+        std::fprintf(stderr, "usage: %s [--dialog [--copy-all]] LOGFILE\n", argv[0]);
         return 2;
     }
     // The model alone needs no display; the window draws offscreen.
@@ -65,7 +93,7 @@ int main(int argc, char** argv) {
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    vermil::StderrPrompter prompter;
+    YesPrompter prompter;
     vermil::UserProfile profile(QStringLiteral("trailscan-bench"));
     vermil::CheckerDialogModel model(prompter, profile, QString(), vermil::Language::English);
     model.setLogPath(QString::fromLocal8Bit(argv[argc - 1]));
@@ -127,5 +155,16 @@ int main(int argc, char** argv) {
                 seconds, peakResidentMiB(), baseline, static_cast<long long>(longestGap),
                 workInLongestGap, static_cast<unsigned long long>(model.counts().total),
                 static_cast<unsigned long long>(model.counts().ng));
+    if (copyAll) {
+        QElapsedTimer copyClock;
+        copyClock.start();
+        copyEveryLine(*window);
+        const double copySeconds = static_cast<double>(copyClock.nsecsElapsed()) / 1e9;
+        const double peakAfterCopy = peakResidentMiB();
+        std::printf("copy of every line: %.3f s  peak %.0f MiB  %lld bytes on the clipboard  "
+                    "peak %.0f MiB once they are asked for\n",
+                    copySeconds, peakAfterCopy, static_cast<long long>(clipboardBytes()),
+                    peakResidentMiB());
+    }
     return 0;
 }

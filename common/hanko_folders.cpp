@@ -89,9 +89,13 @@ std::string languageAtStart(const HankoSettings& settings, const QLocale& locale
     std::string language = settings.lang();
     if (!language.empty())
         return language;
-    language = locale.language() == QLocale::Japanese ? "Japanese" : "English";
+    language = languageOfLocale(locale);
     settings.setLang(language);
     return language;
+}
+
+std::string languageOfLocale(const QLocale& locale) {
+    return locale.language() == QLocale::Japanese ? "Japanese" : "English";
 }
 
 } // namespace vermil

@@ -62,4 +62,8 @@ std::string defaultStampLogPath(std::string_view hankoFolder);
 // (Japanese for a Japanese locale, else English), written back when it was missing.
 std::string languageAtStart(const HankoSettings& settings, const QLocale& locale);
 
+// The setting value a locale stands for while MAIN/Lang is empty: "Japanese" for a
+// Japanese locale, else "English".
+std::string languageOfLocale(const QLocale& locale);
+
 } // namespace vermil

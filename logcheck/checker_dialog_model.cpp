@@ -1,6 +1,7 @@
 #include "checker_dialog_model.h"
 
 #include "cp932_utf8_table.h"
+#include "logcheck/report/check_report_text.h"
 
 #include "common/interaction/chooser_folder.h"
 #include "common/interaction/file_chooser.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <new>
 #include <system_error>
 
@@ -30,18 +33,103 @@ std::filesystem::path filePath(const QString& path) {
 }
 
 // A spreadsheet reads a field with a tab or a quote in it only when quoted.
-void appendTabSeparatedField(std::string& out, std::string_view utf8) {
+char* writeTabSeparatedField(char* out, std::string_view utf8) {
     if (utf8.find_first_of("\t\"\r") == std::string_view::npos) {
-        out += utf8;
-        return;
+        std::memcpy(out, utf8.data(), utf8.size());
+        return out + utf8.size();
     }
-    out += '"';
+    *out++ = '"';
     for (const char c : utf8) {
         if (c == '"')
-            out += '"';
-        out += c;
+            *out++ = '"';
+        *out++ = c;
     }
-    out += '"';
+    *out++ = '"';
+    return out;
+}
+
+// Room for the digits of a line number, a verdict between tabs, a quoted field
+// whose every byte may be a doubled quote, and the line feed.
+std::size_t tableRowRoom(std::size_t lineBytes) {
+    return 20 + 4 + 2 + 2 * maxUtf8BytesPerCp932Byte * lineBytes + 1;
+}
+
+char* writeTableRow(char* out, std::uint64_t number, std::string_view text, bool ok,
+                    std::string& utf8) {
+    out = std::to_chars(out, out + 20, number).ptr;
+    std::memcpy(out, ok ? "\tOK\t" : "\tNG\t", 4);
+    out += 4;
+    utf8.clear();
+    appendCp932AsUtf8(utf8, text);
+    out = writeTabSeparatedField(out, utf8);
+    *out++ = '\n';
+    return out;
+}
+
+// One line of a copy at `out`, which has room for copyLineRoom of its text.
+char* writeCopyLine(char* out, const CheckReport& report, std::size_t line,
+                    CheckerDialogModel::CopyForm form, std::string& utf8) {
+    const CheckReport::Line checked = report.line(line);
+    if (form == CheckerDialogModel::CopyForm::Table)
+        return writeTableRow(out, line + 1, report.text(line), checked.ok, utf8);
+    CheckedLine shown;
+    shown.ok = checked.ok;
+    shown.code = checked.code;
+    return writeNumberedReportLine(out, line + 1, report.text(line), shown);
+}
+
+std::size_t copyLineRoom(std::size_t lineBytes, CheckerDialogModel::CopyForm form) {
+    return form == CheckerDialogModel::CopyForm::Table ? tableRowRoom(lineBytes)
+                                                       : numberedReportLineRoom(lineBytes);
+}
+
+// The copy of the lines `forEachLine` visits, in the order it visits them. The
+// lines are written once to learn the exact size, then into the text itself,
+// so no more memory is asked for than the text takes.
+template <typename ForEachLine>
+QByteArray copyOf(const CheckReport& report, CheckerDialogModel::CopyForm form,
+                  ForEachLine forEachLine) {
+    std::string scratch;
+    std::string utf8;
+    std::size_t size = 0;
+    forEachLine([&](std::size_t line) {
+        scratch.resize(copyLineRoom(report.text(line).size(), form));
+        size += static_cast<std::size_t>(writeCopyLine(scratch.data(), report, line, form, utf8) -
+                                         scratch.data());
+    });
+    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+    char* end = out.data();
+    forEachLine([&](std::size_t line) {
+        const std::size_t room = copyLineRoom(report.text(line).size(), form);
+        if (static_cast<std::size_t>(out.data() + out.size() - end) >= room) {
+            end = writeCopyLine(end, report, line, form, utf8);
+            return;
+        }
+        // Near the end the line goes through the scratch buffer: the room a
+        // line may need is more than it takes.
+        scratch.resize(room);
+        char* written = writeCopyLine(scratch.data(), report, line, form, utf8);
+        end = std::copy(scratch.data(), written, end);
+    });
+    return out;
+}
+
+// The ranges cut to the `shown` lines there are, in order, overlaps merged.
+std::vector<CheckerDialogModel::ShownRange>
+mergedRanges(std::vector<CheckerDialogModel::ShownRange> ranges, std::size_t shown) {
+    for (CheckerDialogModel::ShownRange& range : ranges)
+        range.last = std::min(range.last, shown);
+    std::erase_if(ranges, [](const auto& range) { return range.first >= range.last; });
+    std::sort(ranges.begin(), ranges.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CheckerDialogModel::ShownRange> merged;
+    for (const CheckerDialogModel::ShownRange& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().last)
+            merged.back().last = std::max(merged.back().last, range.last);
+        else
+            merged.push_back(range);
+    }
+    return merged;
 }
 
 } // namespace
@@ -55,6 +143,15 @@ CheckerDialogModel::CheckerDialogModel(Prompter& prompter, UserProfile& profile,
     announceTimer_.setSingleShot(true);
     connect(&announceTimer_, &QTimer::timeout, this, &CheckerDialogModel::announceLines);
     logPath_ = profile_.value(profileSection, profileKey, defaultLogPath);
+}
+
+// Smaller blocks than the command line reads: the blocks waiting for the window
+// and those handed back to be read into again then hold a few megabytes, not
+// tens of them, beside a report the size of the log.
+CheckOptions CheckerDialogModel::windowTuning() {
+    CheckOptions options;
+    options.blockBytes = logBlockBytes / 4;
+    return options;
 }
 
 CheckerDialogModel::~CheckerDialogModel() {
@@ -478,25 +575,41 @@ std::vector<std::size_t> CheckerDialogModel::knownLines(std::vector<std::size_t>
     return lines;
 }
 
+std::optional<QByteArray> CheckerDialogModel::copyText(std::vector<ShownRange> ranges,
+                                                       CopyForm form) {
+    const std::vector<ShownRange> merged = mergedRanges(std::move(ranges), shownLineCount());
+    std::size_t lines = 0;
+    for (const ShownRange& range : merged)
+        lines += range.last - range.first;
+    if (lines == 0)
+        return std::nullopt;
+    if (lines > copyAskAboveLines &&
+        !prompter_.askYesNo(texts_.copyManyLines.arg(checkerdialogtexts::groupedNumber(lines))))
+        return std::nullopt;
+    try {
+        return copyOf(report_, form, [&](auto visit) {
+            for (const ShownRange& range : merged)
+                for (std::size_t shown = range.first; shown < range.last; ++shown)
+                    visit(shownLine(shown));
+        });
+    } catch (const std::bad_alloc&) {
+        prompter_.showMessage(texts_.copyOutOfMemory, MessageIcon::Error);
+        return std::nullopt;
+    }
+}
+
 QString CheckerDialogModel::reportTextOf(std::vector<std::size_t> lines) const {
-    std::string text;
-    for (std::size_t line : knownLines(std::move(lines)))
-        text += report_.reportText(line, line + 1);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::vector<std::size_t> known = knownLines(std::move(lines));
+    return QString::fromUtf8(copyOf(report_, CopyForm::Report, [&](auto visit) {
+        std::for_each(known.begin(), known.end(), visit);
+    }));
 }
 
 QString CheckerDialogModel::tabSeparatedTextOf(std::vector<std::size_t> lines) const {
-    std::string text;
-    std::string utf8;
-    for (std::size_t line : knownLines(std::move(lines))) {
-        text += std::to_string(line + 1);
-        text += report_.line(line).ok ? "\tOK\t" : "\tNG\t";
-        utf8.clear();
-        appendCp932AsUtf8(utf8, report_.text(line));
-        appendTabSeparatedField(text, utf8);
-        text += '\n';
-    }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::vector<std::size_t> known = knownLines(std::move(lines));
+    return QString::fromUtf8(copyOf(report_, CopyForm::Table, [&](auto visit) {
+        std::for_each(known.begin(), known.end(), visit);
+    }));
 }
 
 } // namespace vermil

@@ -85,11 +85,26 @@ public:
     // (104,857,600 bytes checked)"; empty before a check.
     QString summaryText() const;
 
-    // The report text of the given log lines (any order, repeats once), in file
-    // order, as the command line prints it: what Copy puts on the clipboard.
+    // A run of shown lines, [first, last), as the list's selection holds them.
+    struct ShownRange {
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    // Copy (Ctrl+C) gives the report of the lines, each after its line number as
+    // trailscan --check --ng-only prints it ("17: "); Table (Ctrl+Shift+C) gives
+    // tab-separated line number, verdict and text, one row each, for a spreadsheet.
+    enum class CopyForm { Report, Table };
+    // A copy of more lines than this is made only when the user agrees.
+    static constexpr std::size_t copyAskAboveLines = 100000;
+
+    // What Copy puts on the clipboard for the shown lines in `ranges` (any order,
+    // overlaps once), in file order, in UTF-8: written into the one buffer the
+    // clipboard then keeps. nullopt when no line is in the ranges, when the user
+    // declined a copy of more than copyAskAboveLines lines, or when memory ran
+    // out (the user is told).
+    std::optional<QByteArray> copyText(std::vector<ShownRange> ranges, CopyForm form);
+    // The same for the given log lines (any order, repeats once).
     QString reportTextOf(std::vector<std::size_t> lines) const;
-    // The same lines as tab-separated line number, verdict and text, one row
-    // each, for a spreadsheet (Ctrl+Shift+C).
     QString tabSeparatedTextOf(std::vector<std::size_t> lines) const;
 
     void setClock(std::function<BeepLimiter::Clock::time_point()> clock);
@@ -127,6 +142,7 @@ private:
     void makeCurrent(std::size_t line);
     std::vector<std::size_t> knownLines(std::vector<std::size_t> lines) const;
     QString lineCountText(std::uint64_t lines) const;
+    static CheckOptions windowTuning();
 
     Prompter& prompter_;
     UserProfile& profile_;
@@ -148,7 +164,7 @@ private:
     std::optional<std::size_t> currentLine_;
     BeepLimiter beeps_;
     std::function<BeepLimiter::Clock::time_point()> clock_;
-    CheckOptions tuning_;
+    CheckOptions tuning_ = windowTuning();
 
     std::thread worker_;
     std::atomic<bool> cancel_{false};

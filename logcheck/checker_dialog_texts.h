@@ -34,6 +34,14 @@ namespace vermil {
     /* %1 one of the above, %2 the bytes checked */                                                                                 \
     TEXT(summaryBytes,                                                                                                              \
          {.japanese = "%1（%2 バイトをチェック）", .english = "%1 (%2 bytes checked)"})                                             \
+    /* asked before a copy of more than 100,000 lines; %1 the lines, with digit groups */                                           \
+    TEXT(copyManyLines, {.japanese = "選択した %1 行をクリップボードにコピーしますか？\n"                     \
+                                     "大きなテキストになるため、時間とメモリーがかかります。",                                      \
+                         .english = "Copy the %1 selected lines to the clipboard?\n"                                                \
+                                    "The text is large and takes time and memory."})                                                \
+    TEXT(copyOutOfMemory,                                                                                                           \
+         {.japanese = "Error: メモリが不足しているため、選択した行をコピーできません。",                                            \
+          .english = "Error: not enough memory to copy the selected lines."})                                                       \
     /* the second line under cannotOpen; %1 is the path */                                                                          \
     TEXT(notRegularFile,                                                                                                            \
          {.japanese = "「%1」は通常のファイルではありません（フォルダ、デバイス、パイプなど）。" \

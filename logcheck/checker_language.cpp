@@ -6,9 +6,10 @@
 
 namespace vermil {
 
-Language checkerLanguage(std::string_view hankoFolder) {
+Language checkerLanguage(std::string_view hankoFolder, const QLocale& locale) {
     const HankoSettings settings(nativePath(settingsFilePath(hankoFolder)));
-    return languageOf(settings.lang());
+    const std::string stored = settings.lang();
+    return languageOf(stored.empty() ? languageOfLocale(locale) : stored);
 }
 
 } // namespace vermil

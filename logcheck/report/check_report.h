@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logcheck/large_byte_buffer.h"
 #include "logcheck/large_page_allocator.h"
 #include "logcheck/log_check_run.h"
 
@@ -13,9 +14,12 @@
 namespace vermil {
 
 // The report of one check as the dialog keeps it: the lines' CP932 bytes in one
-// buffer, a small record per line and the numbers of the NG lines, so a log of
-// millions of lines costs little more than its own size, and the NG lines are
-// found without going through the others; text is made for the lines on screen only.
+// buffer, eight bytes per line (where it lies in the buffer, how long it is,
+// its verdict) and the numbers and computed codes of the NG lines. An OK line's
+// computed code is the code stored in its text, so it is not kept twice; a log
+// of millions of lines costs little more than its own size, and the NG lines
+// are found without going through the others. Text is made for the lines on
+// screen only.
 class CheckReport {
 public:
     struct Line {
@@ -29,12 +33,15 @@ public:
     // Room for the text of a log of `bytes` bytes, so it is never copied to grow.
     void reserveText(std::uint64_t bytes);
     void reserveLines(std::uint64_t lines);
+    // Throws std::bad_alloc when the report cannot hold the block.
     void append(const CheckedBlock& block);
 
     std::size_t size() const { return lines_.size(); }
-    const Line& line(std::size_t index) const { return lines_[index]; }
+    Line line(std::size_t index) const;
     std::string_view text(std::size_t index) const; // CP932, without the line end
     std::size_t longestLineBytes() const { return longest_; }
+    // The bytes of the log the report holds: each byte once.
+    std::size_t textBytes() const { return bytes_.size(); }
 
     // The NG lines (indexes from 0), in file order.
     const std::vector<std::size_t>& ngLines() const { return ngLines_; }
@@ -46,9 +53,17 @@ public:
     std::string reportText(std::size_t first, std::size_t last) const;
 
 private:
-    std::vector<char, LargePageAllocator<char>> bytes_;
-    std::vector<Line, LargePageAllocator<Line>> lines_;
+    // offset << (lengthBits + 1) | length << 1 | ok
+    using PackedLine = std::uint64_t;
+    static constexpr unsigned lengthBits = 23;
+    static constexpr unsigned offsetBits = 64 - lengthBits - 1;
+
+    std::array<char, 8> storedCode(std::string_view text) const;
+
+    LargeByteBuffer bytes_;
+    std::vector<PackedLine, LargePageAllocator<PackedLine>> lines_;
     std::vector<std::size_t> ngLines_;
+    std::vector<std::array<char, 8>> ngCodes_; // beside ngLines_
     std::size_t longest_ = 0;
 };
 

@@ -48,6 +48,15 @@ void appendReportLine(std::string& out, std::string_view lineText, const Checked
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
+std::size_t numberedReportLineRoom(std::size_t lineBytes) {
+    return numberPrefixBytes + maxUtf8BytesPerCp932Byte * lineBytes + verdictBytes;
+}
+
+char* writeNumberedReportLine(char* out, std::uint64_t number, std::string_view lineText,
+                              const CheckedLine& line) {
+    return writeReportLine(writeNumberPrefix(out, number, Rendering::NgReport), lineText, line);
+}
+
 void appendReport(ByteBuffer& out, const CheckedBlock& block) {
     char* end = out.prepare(maxUtf8BytesPerCp932Byte * block.text.size() +
                             verdictBytes * block.lines.size());

@@ -18,6 +18,14 @@ void appendReport(ByteBuffer& out, const CheckedBlock& block);
 // to follow its line number.
 void renderNgReport(CheckedBlock& block);
 
+// A report line after its line number, as --ng-only prints each: "17: ", the
+// line, a line feed, then two blanks, the code, two blanks and OK or NG. Writes
+// at `out`, which has room for numberedReportLineRoom(lineText.size()), and
+// returns the end of what it wrote.
+std::size_t numberedReportLineRoom(std::size_t lineBytes);
+char* writeNumberedReportLine(char* out, std::uint64_t number, std::string_view lineText,
+                              const CheckedLine& line);
+
 // The rendered lines of a numbered rendering with their line numbers in front:
 // "17: " before a report line, {"line":17 before a JSON object.
 void appendNumbered(ByteBuffer& out, const CheckedBlock& block, Rendering rendering);

@@ -32,7 +32,11 @@ int CheckReportTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 std::size_t CheckReportTableModel::lineOfRow(int row) const {
-    return model_.shownLine(static_cast<std::size_t>(row) / rowsPerLine);
+    return model_.shownLine(shownLineOfRow(row));
+}
+
+std::size_t CheckReportTableModel::shownLineOfRow(int row) const {
+    return static_cast<std::size_t>(row) / rowsPerLine;
 }
 
 std::optional<int> CheckReportTableModel::rowOfLine(std::size_t line) const {
@@ -48,7 +52,7 @@ QVariant CheckReportTableModel::data(const QModelIndex& index, int role) const {
     const CheckReport& report = model_.report();
     const std::size_t lineIndex = lineOfRow(index.row());
     const bool verdictRow = index.row() % 2 == 1;
-    const CheckReport::Line& line = report.line(lineIndex);
+    const CheckReport::Line line = report.line(lineIndex);
     if (role == Qt::DisplayRole) {
         std::string utf8;
         if (verdictRow) {

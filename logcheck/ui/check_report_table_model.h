@@ -31,6 +31,8 @@ public:
 
     // The log line a row belongs to, and the first row of a log line when it is shown.
     std::size_t lineOfRow(int row) const;
+    // The place of a row's log line among the lines shown.
+    std::size_t shownLineOfRow(int row) const;
     std::optional<int> rowOfLine(std::size_t line) const;
 
 private:

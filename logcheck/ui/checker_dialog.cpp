@@ -14,12 +14,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace vermil {
 namespace {
@@ -298,12 +300,34 @@ std::vector<std::size_t> CtrailscanDlg::selectedLines() const {
     return lines;
 }
 
+std::vector<CheckerDialogModel::ShownRange> CtrailscanDlg::selectedRanges() const {
+    // The selection as its ranges of rows: Ctrl+A over millions of rows is one
+    // range, where the list of its rows would take more memory than the log.
+    std::vector<CheckerDialogModel::ShownRange> ranges;
+    for (const QItemSelectionRange& range : resultView_->selectionModel()->selection()) {
+        ranges.push_back({reportModel_->shownLineOfRow(range.top()),
+                          reportModel_->shownLineOfRow(range.bottom()) + 1});
+    }
+    return ranges;
+}
+
 void CtrailscanDlg::copySelection() {
-    QApplication::clipboard()->setText(model_.reportTextOf(selectedLines()));
+    copySelectionAs(CheckerDialogModel::CopyForm::Report);
 }
 
 void CtrailscanDlg::copySelectionAsTable() {
-    QApplication::clipboard()->setText(model_.tabSeparatedTextOf(selectedLines()));
+    copySelectionAs(CheckerDialogModel::CopyForm::Table);
+}
+
+void CtrailscanDlg::copySelectionAs(CheckerDialogModel::CopyForm form) {
+    std::optional<QByteArray> text = model_.copyText(selectedRanges(), form);
+    if (!text)
+        return;
+    // The UTF-8 bytes are what the clipboard hands to a program that pastes:
+    // kept as they are, not as a second copy in UTF-16.
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(QStringLiteral("text/plain"), *std::move(text));
+    QApplication::clipboard()->setMimeData(mime.release());
 }
 
 void CtrailscanDlg::goToNextNg() {

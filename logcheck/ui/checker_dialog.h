@@ -66,8 +66,10 @@ private:
     void widenResultColumn();
     void addShortcut(QWidget* owner, const QKeySequence& keys, Qt::ShortcutContext context,
                      void (CtrailscanDlg::*slot)());
+    std::vector<CheckerDialogModel::ShownRange> selectedRanges() const;
     void copySelection();
     void copySelectionAsTable();
+    void copySelectionAs(CheckerDialogModel::CopyForm form);
     void goToNextNg();
     void goToPreviousNg();
 

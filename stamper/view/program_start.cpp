@@ -12,7 +12,7 @@ std::string programStartLanguage() {
     const QLocale locale = QLocale::system();
     const auto documents = locateDocumentsFolder();
     if (!documents)
-        return locale.language() == QLocale::Japanese ? "Japanese" : "English";
+        return languageOfLocale(locale);
     const HankoSettings settings(nativePath(settingsFilePath(*documents)));
     return languageAtStart(settings, locale);
 }

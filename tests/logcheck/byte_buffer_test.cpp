@@ -1,4 +1,5 @@
 #include "logcheck/byte_buffer.h"
+#include "logcheck/large_byte_buffer.h"
 #include "logcheck/log_check_run.h"
 
 #include <gtest/gtest.h>
@@ -37,4 +38,21 @@ TEST(ByteBuffer, AMovedFromBlockIsReadyForTheNextBlock) {
     checkBlock(block, false, CheckOptions{});
     EXPECT_EQ(block.lines.size(), 1u);
     EXPECT_EQ(block.blockCounts.total, 1u);
+}
+
+TEST(LargeByteBuffer, GrowsPastItsRoomAndIntoMappedMemoryKeepingEveryByte) {
+    // From the heap at first, then past the size where mapped memory takes over.
+    LargeByteBuffer buffer;
+    buffer.reserve(10);
+    std::string expected;
+    for (std::size_t piece = 1; expected.size() < (std::size_t(20) << 20); piece *= 3) {
+        const std::string bytes(piece, static_cast<char>('a' + piece % 26));
+        buffer.append(bytes);
+        expected += bytes;
+        ASSERT_EQ(std::string_view(buffer.data(), buffer.size()), expected);
+    }
+    buffer.clear();
+    EXPECT_EQ(buffer.size(), 0u);
+    buffer.append("again");
+    EXPECT_EQ(std::string_view(buffer.data(), buffer.size()), "again");
 }

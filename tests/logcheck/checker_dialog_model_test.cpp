@@ -1,3 +1,4 @@
+#include "logcheck/check_command.h"
 #include "logcheck/checker_dialog_model.h"
 #include "tests/logcheck/generated_log.h"
 
@@ -10,9 +11,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -267,16 +271,131 @@ TEST(CheckerDialogModel, AMultiMegabyteLogThroughTheWindowsSinkGivesTheRightCoun
     EXPECT_TRUE(t.prompter.messages.isEmpty());
 }
 
+TEST(CheckerDialogModel, TheReportHoldsEachByteOnceAndReadsAsTheCommandLinePrintsIt) {
+    // An OK line's code is read back from its own text, an NG line's is kept:
+    // either way the report matches the command line's, separators and Shift-JIS alike.
+    for (const char* name :
+         {"IndependentClean", "IndependentAltered", "IndependentMixed", "ManyLines"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path log = dataFile(std::string("logcheck/") + name + ".log");
+        ModelUnderTest t;
+        t.model.setLogPath(qpath(log));
+        ASSERT_TRUE(t.model.startCheck());
+        t.model.waitForCheck();
+        const CheckReport& report = t.model.report();
+        EXPECT_EQ(report.textBytes(), std::filesystem::file_size(log));
+        const std::string expected =
+            test::readFile(dataFile(std::string("logcheck/") + name + ".expected"));
+        EXPECT_EQ(report.reportText(0, report.size()),
+                  expected.substr(0, expected.rfind("Total: ")));
+    }
+}
+
 TEST(CheckerDialogModel, CopyTextIsTheReportOfTheChosenLinesInFileOrder) {
+    ModelUnderTest t;
+    const std::filesystem::path log = dataFile("logcheck/IndependentAltered.log");
+    t.model.setLogPath(qpath(log));
+    ASSERT_TRUE(t.model.startCheck());
+    t.model.waitForCheck();
+    // Each line after its number, as trailscan --check --ng-only prints it.
+    const std::string expected =
+        "2: " + t.model.report().reportText(1, 2) + "8: " + t.model.report().reportText(7, 8);
+    EXPECT_EQ(t.model.reportTextOf({7, 1, 7}).toStdString(), expected);
+    EXPECT_EQ(t.model.reportTextOf({99}), QString());
+    EXPECT_EQ(t.model.reportTextOf({}), QString());
+
+    // The NG lines copied read exactly as the command line gives them.
+    std::ostringstream printed;
+    CheckRequest request;
+    request.logPath = log;
+    request.ngOnly = true;
+    RecordingPrompter quiet;
+    runCheckCommand(request, printed, quiet);
+    const std::string ngOnly = printed.str().substr(0, printed.str().rfind("Total: "));
+    t.model.setNgOnly(true);
+    const auto copied =
+        t.model.copyText({{0, t.model.shownLineCount()}}, CheckerDialogModel::CopyForm::Report);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->toStdString(), ngOnly);
+    EXPECT_TRUE(t.prompter.questions.isEmpty());
+}
+
+TEST(CheckerDialogModel, CopyTakesTheSelectedRangesOfShownLinesOnceEachInFileOrder) {
     ModelUnderTest t;
     t.model.setLogPath(qpath(dataFile("logcheck/IndependentAltered.log")));
     ASSERT_TRUE(t.model.startCheck());
     t.model.waitForCheck();
-    const std::string expected =
-        t.model.report().reportText(1, 2) + t.model.report().reportText(7, 8);
-    EXPECT_EQ(t.model.reportTextOf({7, 1, 7}).toStdString(), expected);
-    EXPECT_EQ(t.model.reportTextOf({99}), QString());
-    EXPECT_EQ(t.model.reportTextOf({}), QString());
+    using Range = CheckerDialogModel::ShownRange;
+    struct Case {
+        bool ngOnly;
+        std::vector<Range> ranges;
+        std::vector<std::size_t> lines; // of the report, from 0
+    } cases[] = {
+        {false, {{3, 5}}, {3, 4}},
+        {false, {{8, 9}, {0, 2}, {1, 3}}, {0, 1, 2, 8}}, // out of order, overlapping
+        {false, {{9, 40}}, {9}},                         // cut at the last line
+        {false, {{10, 12}, {4, 4}}, {}},                 // nothing there
+        {true, {{1, 3}}, {2, 5}},                        // the 2nd and 3rd NG lines
+        {true, {{4, 9}, {0, 1}}, {1, 8}},
+    };
+    for (const Case& c : cases) {
+        t.model.setNgOnly(c.ngOnly);
+        const auto report = t.model.copyText(c.ranges, CheckerDialogModel::CopyForm::Report);
+        const auto table = t.model.copyText(c.ranges, CheckerDialogModel::CopyForm::Table);
+        if (c.lines.empty()) {
+            EXPECT_FALSE(report);
+            EXPECT_FALSE(table);
+            continue;
+        }
+        ASSERT_TRUE(report && table);
+        EXPECT_EQ(QString::fromUtf8(*report), t.model.reportTextOf(c.lines));
+        EXPECT_EQ(QString::fromUtf8(*table), t.model.tabSeparatedTextOf(c.lines));
+    }
+    EXPECT_TRUE(t.prompter.questions.isEmpty());
+}
+
+TEST(CheckerDialogModel, CopyingMoreThanAHundredThousandLinesAsksFirst) {
+    TempDir dir;
+    test::GeneratedLog log = test::generateLog(1, 0);
+    while (log.lines <= CheckerDialogModel::copyAskAboveLines)
+        log = test::generateLog(log.bytes.size() * 2, 0);
+    writeFile(dir / "many.log", log.bytes);
+    struct Case {
+        Language language;
+        std::size_t lines;
+        bool answer;
+        QString question; // none when empty
+    } cases[] = {
+        {Language::English, CheckerDialogModel::copyAskAboveLines, false, {}},
+        {Language::English, log.lines, false,
+         QStringLiteral("Copy the %1 selected lines to the clipboard?\n"
+                        "The text is large and takes time and memory.")},
+        {Language::Japanese, log.lines, true,
+         QStringLiteral("選択した %1 行をクリップボードにコピーしますか？\n"
+                        "大きなテキストになるため、時間とメモリーがかかります。")},
+    };
+    for (const Case& c : cases) {
+        ModelUnderTest t(c.language);
+        t.prompter.answers = {c.answer};
+        t.model.setLogPath(qpath(dir / "many.log"));
+        ASSERT_TRUE(t.model.startCheck());
+        t.model.waitForCheck();
+        const auto copied = t.model.copyText({{0, c.lines}}, CheckerDialogModel::CopyForm::Report);
+        if (c.question.isEmpty()) {
+            EXPECT_TRUE(t.prompter.questions.isEmpty());
+            ASSERT_TRUE(copied);
+            EXPECT_TRUE(copied->endsWith(
+                "\n  " + QByteArray(t.model.report().line(c.lines - 1).code.data(), 8) + "  OK\n"));
+            continue;
+        }
+        const QString lines = QLocale(QLocale::English).toString(qulonglong(log.lines));
+        EXPECT_EQ(t.prompter.questions, QStringList{c.question.arg(lines)});
+        EXPECT_EQ(copied.has_value(), c.answer);
+        if (copied) {
+            EXPECT_TRUE(copied->startsWith("1: A-1|"));
+            EXPECT_EQ(copied->count('\n'), qsizetype(2 * log.lines));
+        }
+    }
 }
 
 TEST(CheckerDialogModel, TheNgFilterShowsTheNgLinesOfABigLogWithoutCheckingAgain) {

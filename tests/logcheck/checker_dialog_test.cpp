@@ -16,6 +16,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -208,9 +210,46 @@ TEST(CtrailscanDlg, CopyPutsTheSelectedLinesOnTheClipboardAsTheReportReads) {
     view->selectionModel()->select(view->model()->index(14, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keySequence(view, QKeySequence::Copy);
+    // Each line after its line number, as trailscan --check --ng-only prints it.
     const std::string expected =
-        t.model.report().reportText(1, 2) + t.model.report().reportText(7, 8);
+        "2: " + t.model.report().reportText(1, 2) + "8: " + t.model.report().reportText(7, 8);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
+}
+
+TEST(CtrailscanDlg, CtrlACtrlCOnAHugeLogAsksFirstThenCopiesOneUtf8Text) {
+    TempDir dir;
+    test::GeneratedLog log = test::generateLog(1, 0);
+    while (log.lines <= CheckerDialogModel::copyAskAboveLines)
+        log = test::generateLog(log.bytes.size() * 2, 997);
+    writeFile(dir / "huge.log", log.bytes);
+    DialogUnderTest t(Language::English);
+    t.check(qpath(dir / "huge.log"));
+    QTableView* view = t.dialog.resultView();
+    view->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    t.prompter.answers = {false, true};
+    QTest::keySequence(view, QKeySequence::SelectAll);
+    QTest::keySequence(view, QKeySequence::Copy);
+    ASSERT_EQ(t.prompter.questions.size(), 1);
+    EXPECT_TRUE(t.prompter.questions.front().startsWith(
+        QStringLiteral("Copy the %1 selected lines")
+            .arg(QLocale(QLocale::English).toString(qulonglong(log.lines)))));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    QTest::keySequence(view, QKeySequence::Copy);
+    EXPECT_EQ(t.prompter.questions.size(), 2);
+    // The clipboard keeps the text once, as the UTF-8 a pasting program receives.
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    const QByteArray bytes = copied->data(QStringLiteral("text/plain"));
+    EXPECT_EQ(bytes.count('\n'), qsizetype(2 * log.lines));
+    EXPECT_TRUE(bytes.startsWith("1: A-1|2026/12/10|"));
+    const std::string last = std::to_string(log.lines) + ": A-" + std::to_string(log.lines) + "|";
+    EXPECT_NE(bytes.lastIndexOf(QByteArray::fromStdString(last)), -1);
+    EXPECT_TRUE(bytes.endsWith("  OK\n"));
+    EXPECT_TRUE(t.prompter.messages.isEmpty());
 }
 
 TEST(CtrailscanDlg, NgOnlyFiltersABigLogAndF3WalksItsNgLinesInBothLanguages) {

@@ -150,6 +150,42 @@ TEST(TrailscanProgram, MessagesFollowTheLanguageOfHankoIni) {
     EXPECT_TRUE(japanese.out.empty());
 }
 
+TEST(TrailscanProgram, WithoutALanguageInHankoIniMessagesFollowTheLocale) {
+    // As the stamping program takes its language at its first start, but the
+    // checker writes nothing back.
+    struct Case {
+        const char* settings; // hanko.ini, or none
+        QString locale;
+        bool japanese;
+    } cases[] = {
+        {nullptr, QStringLiteral("ja_JP.UTF-8"), true},
+        {"[MAIN]\r\nLang=\r\n", QStringLiteral("ja_JP.UTF-8"), true},
+        {"[MAIN]\r\nLang=English\r\n", QStringLiteral("ja_JP.UTF-8"), false},
+        {nullptr, QStringLiteral("de_DE.UTF-8"), false},
+        {"[MAIN]\r\nLang=Japanese\r\n", QStringLiteral("en_US.UTF-8"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.toStdString() + " " + (c.settings ? c.settings : "no hanko.ini"));
+        vermil::test::TempDir home;
+        std::filesystem::create_directories(home / "Documents");
+        const std::filesystem::path ini = home / "Documents" / "hanko.ini";
+        if (c.settings)
+            vermil::test::writeFile(ini, c.settings);
+        const auto run = vermil::test::runProgram(QStringLiteral(TRAILSCAN_PROGRAM), home.path(),
+                                                  {"--check", "/dev/null"}, {},
+                                                  {QStringLiteral("LANG=") + c.locale});
+        EXPECT_EQ(run.exitCode, 2);
+        const std::string secondLine = run.err.substr(run.err.find('\n') + 1);
+        EXPECT_EQ(secondLine, c.japanese ? "「/dev/null」は通常のファイルではありません"
+                                           "（フォルダ、デバイス、パイプなど）。"
+                                           "ログファイルを指定してください。\n"
+                                         : "“/dev/null” is not a regular file (it is a folder, "
+                                           "a device or a pipe); choose a log file.\n");
+        EXPECT_EQ(vermil::test::readFile(ini), c.settings ? c.settings : "");
+        EXPECT_EQ(std::filesystem::exists(ini), c.settings != nullptr);
+    }
+}
+
 namespace {
 
 struct LimitedRun {
@@ -206,9 +242,13 @@ TEST(TrailscanProgram, BareLineFeedsNeedNoMoreMemoryThanALogOfStampLines) {
     EXPECT_TRUE(bare.err.isEmpty()) << bare.err.toStdString();
 
     // Under any smaller limit the check goes through or ends with a message and
-    // status 2, never an abort; far below, the program cannot even be loaded.
+    // status 2, never an abort. Below what the program needs to start at all, the
+    // loader or a library's own start-up (before main) gives up in its own way:
+    // the scan ends there.
+    vermil::test::writeFile(dir / "empty.log", "");
+    const long startNeeds = leastWorkingLimit(dir / "empty.log", 0);
     int refused = 0;
-    for (long kib = stampsNeed - 4096; kib > 0; kib -= 4096) {
+    for (long kib = stampsNeed - 4096; kib >= startNeeds; kib -= 4096) {
         const LimitedRun run = checkUnderLimit(dir / "bare.log", kib);
         ASSERT_FALSE(run.crashed) << kib << " KiB: " << run.err.toStdString();
         if (run.status == 127)
