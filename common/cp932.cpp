@@ -126,6 +126,30 @@ std::optional<std::string> toCp932(const QString& text) {
     return utf8ToCp932(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+QString firstUnstorableCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        QString character = text.mid(i, length);
+        if (!toCp932(character))
+            return character;
+        i += length;
+    }
+    return {};
+}
+
+QString codePointText(const QString& character) {
+    if (character.isEmpty())
+        return {};
+    const char32_t codePoint = character.size() > 1 && QChar::isSurrogate(character[0].unicode())
+                                   ? QChar::surrogateToUcs4(character[0], character[1])
+                                   : character[0].unicode();
+    return QStringLiteral("U+%1")
+        .arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 std::string cp932Literal(std::string_view utf8) {
     auto bytes = utf8ToCp932(utf8);
     if (!bytes)

@@ -39,6 +39,15 @@ std::string cp932ToUtf8(std::string_view bytes);
 std::optional<std::string> toCp932(const QString& text);
 std::optional<std::string> utf8ToCp932(std::string_view utf8);
 
+// The first character of `text` that has no CP932 form (a surrogate pair kept
+// whole), or an empty text.
+QString firstUnstorableCharacter(const QString& text);
+
+// The code point of the first character of `character` as a message names it,
+// "U+3042" or "U+20BB7": a character the screen may lack a glyph for, or one with
+// no CP932 form, is shown this way rather than as a box.
+QString codePointText(const QString& character);
+
 // Like toCp932, for the fixed texts of the system that are known to convert.
 std::string cp932Literal(std::string_view utf8);
 

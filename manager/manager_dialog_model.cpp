@@ -3,6 +3,8 @@
 #include "manager/manager_dialog_texts.h"
 #include "seal_picture_input.h"
 
+#include "sealfiles/seal_name.h"
+
 #include "common/cp932.h"
 #include "common/files/write_failure.h"
 #include "common/hanko_folders.h"
@@ -171,7 +173,11 @@ ManagerDialogModel::DeleteOutcome ManagerDialogModel::deleteSelected() {
         prompter_.showMessage(managerMessages().noSealToDelete, MessageIcon::Warning);
         return DeleteOutcome::NoSelection;
     }
-    if (!prompter_.askOkCancel(managerMessages().confirmDelete, MessageIcon::Question))
+    // The system's question, and under it which seal it is about.
+    const QString question = managerMessages().confirmDelete + QLatin1Char('\n') +
+                             managerMessages().deleteWhichSeal.arg(
+                                 displaySealName(names_[static_cast<std::size_t>(selectedRow_)]));
+    if (!prompter_.askOkCancel(question, MessageIcon::Question))
         return DeleteOutcome::Declined;
     return removeAt(static_cast<std::size_t>(selectedRow_));
 }

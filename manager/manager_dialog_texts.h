@@ -61,6 +61,8 @@ struct VersionBoxTexts {
     TEXT(noSealToEdit, Caption::same("日付印が選択されていません。"))                                            \
     TEXT(noSealToDelete, Caption::same("削除する日付印名が選択されていません。"))                                \
     TEXT(confirmDelete, Caption::same("本当に削除してよろしいですか？"))                                         \
+    /* the line under confirmDelete that names the seal: %1 its name */                                          \
+    TEXT(deleteWhichSeal, {.japanese = "日付印名：%1", .english = "Seal name: %1"})                              \
     TEXT(deleteFailed,                                                                                           \
          Caption::same("Error 329: インデックスファイルへの書き込みに失敗しました。\n"   \
                        "インデックスファイルのアクセス権限を確認してください。"))                                \

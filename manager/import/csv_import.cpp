@@ -13,8 +13,11 @@
 #include "common/interaction/prompter.h"
 #include "common/password_text.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace vermil {
@@ -68,6 +71,77 @@ std::optional<QString> controlCharacterProblem(const std::vector<std::string>& f
     return std::nullopt;
 }
 
+// A field as the messages name it: its place and, for the nine columns, its column.
+QString fieldText(std::size_t field) {
+    const CsvImportTexts& texts = csvImportTexts();
+    const QString* columns[] = {&texts.nameColumn,  &texts.passwordColumn, &texts.up1Column,
+                                &texts.up2Column,   &texts.downColumn,     &texts.profileColumn,
+                                &texts.sizeXColumn, &texts.sizeYColumn,    &texts.formatColumn};
+    if (field < std::size(columns))
+        return texts.fieldNamed.arg(number(field + 1), *columns[field]);
+    return texts.fieldNumbered.arg(number(field + 1));
+}
+
+QString hexBytes(std::string_view bytes) {
+    QString shown;
+    for (const char c : bytes)
+        shown +=
+            QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+    return shown;
+}
+
+// Bytes that decode to no CP932 character would be stored and drawn as a box: the
+// first such character of any field, shown as its bytes since it has no code point.
+std::optional<QString> notCp932Problem(const std::vector<std::string>& fields) {
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const std::string_view value = fields[field];
+        for (std::size_t pos = 0; pos < value.size(); pos += cp932CharLength(value, pos)) {
+            const std::string_view character = value.substr(pos, cp932CharLength(value, pos));
+            if (fromCp932(character).contains(QChar::ReplacementCharacter))
+                return csvImportTexts().notCp932Bytes.arg(fieldText(field), hexBytes(character));
+        }
+    }
+    return std::nullopt;
+}
+
+bool hasNonAscii(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool isUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Decoding is what finds a malformed sequence; the text itself is not needed.
+    const QString decoded =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+// A file saved as UTF-8 would be imported as other characters (or refused row by row for
+// bytes that are no Shift-JIS): it is refused as a whole, naming the first character that
+// Shift-JIS cannot hold at all, since saving it as Shift-JIS would lose that one.
+std::optional<QString> utf8Problem(std::string_view content, const std::filesystem::path& csvFile) {
+    if (!hasNonAscii(content) || !isUtf8(content))
+        return std::nullopt;
+    const CsvImportTexts& texts = csvImportTexts();
+    QString message = texts.looksLikeUtf8.arg(fileText(csvFile)) + texts.readStopped;
+    std::istringstream in{std::string(content)};
+    CsvLineReader reader(in);
+    CsvLine line;
+    while (reader.next(line)) {
+        const auto fields = splitCsvFields(line.text);
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            const QString character = firstUnstorableCharacter(QString::fromUtf8(
+                fields[field].data(), static_cast<qsizetype>(fields[field].size())));
+            if (!character.isEmpty())
+                return message + QLatin1Char('\n') +
+                       texts.notInShiftJis.arg(number(line.number), fieldText(field),
+                                               codePointText(character));
+        }
+    }
+    return message;
+}
+
 // The first row before `row` whose name differs from its name only in letter case.
 const CsvImport::RowName* caseTwin(const std::vector<CsvImport::RowName>& before,
                                    std::string_view name) {
@@ -108,6 +182,8 @@ CsvImport::Row CsvImport::readRow(const CsvLine& line, const std::filesystem::pa
                                   texts.readStopped};
     if (auto problem = controlCharacterProblem(fields))
         return {std::nullopt, rowRefusal(csvFile, line.number, *problem)};
+    if (auto problem = notCp932Problem(fields))
+        return {std::nullopt, rowRefusal(csvFile, line.number, *problem)};
     if (auto problem = sealNameProblem(fields[Name]))
         return {std::nullopt, rowRefusal(csvFile, line.number, *problem)};
     SealRecord seal;
@@ -143,12 +219,19 @@ std::optional<std::string> CsvImport::readFile(const std::filesystem::path& csvF
     return content;
 }
 
-// A row whose name differs only in letter case from an earlier row or from a
-// registered seal: both would be one section of the index.
-std::optional<QString> CsvImport::caseProblem(const RowName& row,
+// A row whose name an earlier row has already, or differs only in letter case from an
+// earlier row or from a registered seal: both would be one section of the index.
+std::optional<QString> CsvImport::nameProblem(const RowName& row,
                                               const std::vector<RowName>& before,
                                               const std::vector<std::string>& registered,
                                               const std::filesystem::path& csvFile) const {
+    const auto sameName = std::find_if(before.begin(), before.end(), [&](const RowName& earlier) {
+        return earlier.name == row.name;
+    });
+    if (sameName != before.end())
+        return csvImportTexts().duplicateName.arg(displaySealName(row.name)) + QLatin1Char('\n') +
+               csvImportTexts().nameTwiceInFile.arg(fileText(csvFile), number(row.line),
+                                                    number(sameName->line));
     if (const RowName* twin = caseTwin(before, row.name))
         return atLine(csvFile, row.line) +
                csvImportTexts().caseOnlyInFile.arg(displaySealName(row.name), number(twin->line),
@@ -165,6 +248,10 @@ CsvImport::FileCheck CsvImport::checkFile(const std::filesystem::path& csvFile) 
     const auto content = readFile(csvFile, csvImportTexts().unreadableFirstPass);
     if (!content)
         return {0, ImportStatus::FileUnreadable};
+    if (const auto problem = utf8Problem(*content, csvFile)) {
+        prompter_.showMessage(*problem, MessageIcon::Error);
+        return {0, ImportStatus::Stopped};
+    }
     std::istringstream in(*content);
     CsvLineReader reader(in);
     CsvLine line;
@@ -179,7 +266,7 @@ CsvImport::FileCheck CsvImport::checkFile(const std::filesystem::path& csvFile) 
             return {static_cast<int>(rowNames.size()), ImportStatus::Stopped};
         }
         const RowName name{row.seal->name, line.number};
-        if (const auto problem = caseProblem(name, rowNames, registered, csvFile)) {
+        if (const auto problem = nameProblem(name, rowNames, registered, csvFile)) {
             prompter_.showMessage(*problem, MessageIcon::Error);
             return {static_cast<int>(rowNames.size()), ImportStatus::Stopped};
         }
@@ -188,7 +275,7 @@ CsvImport::FileCheck CsvImport::checkFile(const std::filesystem::path& csvFile) 
     return {static_cast<int>(rowNames.size()), std::nullopt};
 }
 
-bool CsvImport::importRow(const SealRecord& seal, int imported) {
+bool CsvImport::importRow(const SealRecord& seal, int imported, int rows) {
     const CsvImportTexts& texts = csvImportTexts();
     const SealWriteResult written = writeSeal(index_, seal, SealEntryKind::New, versionText_);
     switch (written.status) {
@@ -202,7 +289,8 @@ bool CsvImport::importRow(const SealRecord& seal, int imported) {
         else if (written.reason == SealRefusal::IndexFull)
             // The rows before stay registered, and no completion message will count them.
             prompter_.showMessage(texts.tooManySeals + QLatin1Char('\n') +
-                                      texts.importedBeforeStop.arg(imported),
+                                      texts.sealsAndRows.arg(index_.count()).arg(rows) +
+                                      QLatin1Char('\n') + texts.importedBeforeStop.arg(imported),
                                   MessageIcon::Error);
         else
             prompter_.showMessage(written.refusal, MessageIcon::Error);
@@ -246,7 +334,7 @@ ImportResult CsvImport::importRows(const std::filesystem::path& csvFile, int row
         const Row row = readRow(line, csvFile);
         if (!row.seal)
             return stop(ImportStatus::Stopped, row.problem, imported);
-        if (!importRow(*row.seal, imported))
+        if (!importRow(*row.seal, imported, rows))
             return {ImportStatus::Stopped, imported, result.passwordsUpperCased};
         ++imported;
         result.passwordsUpperCased += row.passwordUpperCased ? 1 : 0;
@@ -267,7 +355,10 @@ ImportResult CsvImport::run(const std::filesystem::path& csvFile) {
     if (check.failed)
         return {*check.failed, 0};
     if (!index_.hasRoomFor(check.rows))
-        return stop(ImportStatus::Stopped, texts.tooManySeals, 0);
+        return stop(ImportStatus::Stopped,
+                    texts.tooManySeals + QLatin1Char('\n') +
+                        texts.sealsAndRows.arg(index_.count()).arg(check.rows),
+                    0);
     const ImportResult result = importRows(csvFile, check.rows);
     if (result.status == ImportStatus::Completed) {
         QString message = texts.completed.arg(result.imported);

@@ -72,13 +72,14 @@ private:
     // The whole file (a regular file only), or nullopt after `unreadable` and the cause.
     std::optional<std::string> readFile(const std::filesystem::path& csvFile,
                                         const QString& unreadable);
-    std::optional<QString> caseProblem(const RowName& row, const std::vector<RowName>& before,
+    std::optional<QString> nameProblem(const RowName& row, const std::vector<RowName>& before,
                                        const std::vector<std::string>& registered,
                                        const std::filesystem::path& csvFile) const;
     FileCheck checkFile(const std::filesystem::path& csvFile);
     ImportResult importRows(const std::filesystem::path& csvFile, int rows);
-    // False after the message that stops the import; `imported` rows are written before it.
-    bool importRow(const SealRecord& seal, int imported);
+    // False after the message that stops the import; `imported` of the file's `rows` rows
+    // are written before it.
+    bool importRow(const SealRecord& seal, int imported, int rows);
     ImportResult stop(ImportStatus status, const QString& message, int imported);
 
     // Imported rows whose profile the seal folder lacks: registered all the same, as

@@ -72,6 +72,47 @@ namespace vermil {
           .english = "Seals registered whose profile is not in the seal folder: %1"})                              \
     /* %1 line number, %2 name, %3 profile file name */                                                            \
     TEXT(missingProfileRow, {.japanese = "%1行目 %2 (%3)", .english = "line %1 %2 (%3)"})                          \
+    /* on a line of its own after Error351 before any row is written: %1 seals registered, %2 rows                 \
+     * of the file */                                                                                              \
+    TEXT(sealsAndRows, {.japanese = "登録済みの日付印：%1件　CSVファイルの日付印：%2行",                           \
+                        .english = "Seals registered: %1   Seal rows in the CSV file: %2"})                        \
+    /* on a line of its own after Error353 for a name given twice in the file: %1 CSV path, %2 the                 \
+     * line of */                                                                                                  \
+    /* the second row, %3 the line of the first */                                                                 \
+    TEXT(nameTwiceInFile,                                                                                          \
+         {.japanese = "CSVファイル %1 の%2行目の日付印名は%3行目と同じです。",                                     \
+          .english = "Line %2 of the CSV file %1 gives the seal name of line %3 again."})                          \
+    /* a file in UTF-8, refused before the rows are read: %1 CSV path */                                           \
+    TEXT(looksLikeUtf8,                                                                                            \
+         {.japanese = "CSVファイル %1 は UTF-8 で保存されているようです。Shift-JIS "             \
+                      "で保存し直してください。",                                                                  \
+          .english = "The CSV file %1 looks like UTF-8; save it as Shift-JIS."})                                   \
+    /* after looksLikeUtf8, for a character that Shift-JIS cannot hold: %1 line, %2 the field as                   \
+     * fieldNamed */                                                                                               \
+    /* or fieldNumbered, %3 the character's code point "U+20BB7" */                                                \
+    TEXT(notInShiftJis,                                                                                            \
+         {.japanese = "%1行目の%2の文字 %3 は Shift-JIS (CP932) で表せません。",                                   \
+          .english = "Line %1, %2: the character %3 has no Shift-JIS (CP932) form."})                              \
+    /* a field with bytes that are no CP932 character: %1 the field as fieldNamed or                               \
+     * fieldNumbered, */                                                                                           \
+    /* %2 the bytes as \xNN */                                                                                     \
+    TEXT(notCp932Bytes,                                                                                            \
+         {.japanese = "%1に Shift-JIS (CP932) の文字でないバイト %2 があります。",                                 \
+          .english = "%1 holds bytes that are no Shift-JIS (CP932) character: %2."})                               \
+    /* a field of a row: %1 its place, from 1, %2 its column's name */                                             \
+    TEXT(fieldNamed, {.japanese = "%1番目の項目（%2）", .english = "field %1 (%2)"})                               \
+    /* a field past the nine columns: %1 its place */                                                              \
+    TEXT(fieldNumbered, {.japanese = "%1番目の項目", .english = "field %1"})                                       \
+    /* the nine columns of a row */                                                                                \
+    TEXT(nameColumn, {.japanese = "日付印名", .english = "seal name"})                                             \
+    TEXT(passwordColumn, {.japanese = "パスワード", .english = "password"})                                        \
+    TEXT(up1Column, {.japanese = "上段１", .english = "Up1"})                                                      \
+    TEXT(up2Column, {.japanese = "上段２", .english = "Up2"})                                                      \
+    TEXT(downColumn, {.japanese = "下段", .english = "Down"})                                                      \
+    TEXT(profileColumn, {.japanese = "プロファイル", .english = "profile"})                                        \
+    TEXT(sizeXColumn, {.japanese = "横", .english = "H"})                                                          \
+    TEXT(sizeYColumn, {.japanese = "縦", .english = "V"})                                                          \
+    TEXT(formatColumn, {.japanese = "日付書式", .english = "date format"})                                         \
     TEXT(listSeparator, {.japanese = "、", .english = ", "})
 
 struct CsvImportTexts {

@@ -37,10 +37,9 @@ QString EditSealModel::message(SealFormOutcome outcome) const {
         return messages.editUp1Empty;
     case SealFormOutcome::DownEmpty:
         return messages.editDownEmpty;
-    case SealFormOutcome::NotStorable:
-        return messages.notStorable.arg(detail());
     case SealFormOutcome::NameTaken:
     case SealFormOutcome::IndexFull:
+    case SealFormOutcome::NotStorable:
     case SealFormOutcome::NameInOtherCase:
     case SealFormOutcome::Refused:
         return detail();

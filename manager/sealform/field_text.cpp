@@ -13,15 +13,4 @@ std::optional<std::string> FieldText::bytes() const {
     return toCp932(shown_);
 }
 
-QString firstUnstorableCharacter(const QString& text) {
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QString character = text.mid(i, length);
-        if (!toCp932(character))
-            return character;
-        i += length;
-    }
-    return {};
-}
-
 } // namespace vermil

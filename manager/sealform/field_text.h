@@ -27,7 +27,4 @@ private:
     QString storedShown_;
 };
 
-// The first character of `text` that has no CP932 form, or an empty text.
-QString firstUnstorableCharacter(const QString& text);
-
 } // namespace vermil

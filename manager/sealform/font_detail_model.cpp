@@ -22,6 +22,16 @@ FontLineState shownLine(const SealFont& font, FontLine line, std::size_t textByt
             font.bold == "1"};
 }
 
+// A face name that Shift-JIS cannot store: its line as the dialog groups it, and the
+// character's code point, which shows where the character itself might be a box.
+QString notStorableMessage(FontLine line, const QString& name) {
+    const FontDetailTexts& texts = fontDetailTexts();
+    const QString* groups[] = {&texts.up2Group, &texts.up1Group, &texts.dateGroup,
+                               &texts.low1Group};
+    return texts.faceNameNotStorable.arg(*groups[static_cast<std::size_t>(line)],
+                                         codePointText(firstUnstorableCharacter(name)));
+}
+
 } // namespace
 
 int proposedFontSize(FontLine line, std::size_t textBytes) {
@@ -41,8 +51,7 @@ FontDetailModel::ChooseOutcome FontDetailModel::chooseFont(FontLine line, FontCh
     FontLineState& state = lines_[index(line)];
     const auto name = toCp932(state.name);
     if (!name) {
-        prompter_.showMessage(fontDetailTexts().faceNameNotStorable.arg(state.name),
-                              MessageIcon::Warning);
+        prompter_.showMessage(notStorableMessage(line, state.name), MessageIcon::Warning);
         return ChooseOutcome::NameNotStorable;
     }
     if (name->size() > maxFaceNameBytes) {
@@ -74,7 +83,7 @@ std::optional<SealFonts> FontDetailModel::accept() const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = toCp932(lines_[i].name);
         if (!name) {
-            prompter_.showMessage(fontDetailTexts().faceNameNotStorable.arg(lines_[i].name),
+            prompter_.showMessage(notStorableMessage(static_cast<FontLine>(i), lines_[i].name),
                                   MessageIcon::Warning);
             return std::nullopt;
         }

@@ -23,9 +23,13 @@ namespace vermil {
     TEXT(faceNameTooLong,                                                                                             \
          Caption::same("フォント名 %1 は%2バイトです。フォントの選択に渡せるのは%3バイト" \
                        "までです。フォント名を短くしてください。"))                                                   \
-    /* a face name %1 (typed, or chosen) with a character that has no Shift-JIS form */                               \
+    /* a face name (typed, or chosen) with a character that has no Shift-JIS form: %1 the line's                      \
+     * group, */                                                                                                      \
+    /* %2 the character's code point "U+20BB7" */                                                                     \
     TEXT(faceNameNotStorable,                                                                                         \
-         Caption::same("フォント名 %1 には Shift-JIS (CP932) で表せない文字があります。"))
+         {.japanese = "「%1」のフォント名には Shift-JIS (CP932) で表せない文字 %2 があります。",                      \
+          .english = "The font name of \"%1\" has the character %2, which has no Shift-JIS "                          \
+                     "(CP932) form."})
 
 struct FontDetailTexts {
     VERMIL_TEXTS_MEMBERS(FontDetailTexts, VERMIL_FONT_DETAIL_TEXTS)

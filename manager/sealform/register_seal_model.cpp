@@ -64,7 +64,6 @@ QString RegisterSealModel::message(SealFormOutcome outcome) const {
     case SealFormOutcome::IndexFull:
         return capacityExceededMessage();
     case SealFormOutcome::NotStorable:
-        return messages.notStorable.arg(detail());
     case SealFormOutcome::NameInOtherCase:
     case SealFormOutcome::Refused:
         return detail();

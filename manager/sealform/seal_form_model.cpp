@@ -121,32 +121,44 @@ bool SealFormModel::browseProfile(FileChooser& chooser) {
 }
 
 SealFormOutcome SealFormModel::takeFields(SealRecord& record) {
+    const SealFormMessages& messages = sealFormMessages();
     const QString format = dateFormats_.selectedText();
     const QString sizeX = sizesX_.selectedText();
     const QString sizeY = sizesY_.selectedText();
-    const std::pair<const QString*, std::optional<std::string>> fields[] = {
-        {&name_.shown(), name_.bytes()}, {&password_, toCp932(password_)},
-        {&up1_.shown(), up1_.bytes()},   {&up2_.shown(), up2_.bytes()},
-        {&down_.shown(), down_.bytes()}, {&profile_.shown(), profile_.bytes()},
-        {&format, toCp932(format)},      {&sizeX, toCp932(sizeX)},
-        {&sizeY, toCp932(sizeY)},
+    struct Field {
+        const QString& label;
+        const QString& shown;
+        std::optional<std::string> bytes;
     };
-    for (const auto& [shown, bytes] : fields)
-        if (!bytes) {
-            detail_ = firstUnstorableCharacter(*shown);
+    const Field fields[] = {
+        {messages.nameField, name_.shown(), name_.bytes()},
+        {messages.passwordField, password_, toCp932(password_)},
+        {messages.up1Field, up1_.shown(), up1_.bytes()},
+        {messages.up2Field, up2_.shown(), up2_.bytes()},
+        {messages.downField, down_.shown(), down_.bytes()},
+        {messages.profileField, profile_.shown(), profile_.bytes()},
+        {messages.dateFormatField, format, toCp932(format)},
+        {messages.sizeXField, sizeX, toCp932(sizeX)},
+        {messages.sizeYField, sizeY, toCp932(sizeY)},
+    };
+    for (const Field& field : fields)
+        if (!field.bytes) {
+            // The code point, not the character: the screen may have no glyph for it.
+            detail_ = messages.notStorable.arg(
+                field.label, codePointText(firstUnstorableCharacter(field.shown)));
             return SealFormOutcome::NotStorable;
         }
-    record.name = storedName(*fields[0].second);
+    record.name = storedName(*fields[0].bytes);
     checkedName_ = record.name;
-    record.password = *fields[1].second;
+    record.password = *fields[1].bytes;
     SealDefinition& seal = record.definition;
-    seal.up1 = *fields[2].second;
-    seal.up2 = *fields[3].second;
-    seal.down = *fields[4].second;
-    seal.profile = *fields[5].second;
-    seal.format = *fields[6].second;
-    seal.sizeX = *fields[7].second;
-    seal.sizeY = *fields[8].second;
+    seal.up1 = *fields[2].bytes;
+    seal.up2 = *fields[3].bytes;
+    seal.down = *fields[4].bytes;
+    seal.profile = *fields[5].bytes;
+    seal.format = *fields[6].bytes;
+    seal.sizeX = *fields[7].bytes;
+    seal.sizeY = *fields[8].bytes;
     seal.fonts = fonts_;
     return SealFormOutcome::Ok;
 }

@@ -97,7 +97,8 @@ protected:
     void replaceFonts(const SealFonts& fonts) { fonts_ = fonts; }
     bool fontsChosen() const { return fontsChosen_; }
     Prompter& prompter() const { return prompter_; }
-    // For message(): the writer's refusal, or the character that cannot be stored.
+    // For message(): the writer's refusal, or which field holds a character that cannot be
+    // stored.
     const QString& detail() const { return detail_; }
     // A failed write's message with the real cause on a line of its own, when known.
     QString withCause(const QString& message) const;

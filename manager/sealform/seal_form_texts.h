@@ -89,9 +89,23 @@ struct SealFormTexts {
          Caption::same("Error 319: インデックスファイルへの書き込みに失敗しました。\n" \
                        "インデックスファイルのアクセス権限を確認してください。"))                              \
     TEXT(edited, Caption::same("修正しました。"))                                                              \
-    /* a field holds a character %1 that Shift-JIS cannot store */                                             \
+    /* a field %1 (one of the field names below) holds a character, %2 its code point "U+20BB7",               \
+     */                                                                                                        \
+    /* that Shift-JIS cannot store */                                                                          \
     TEXT(notStorable,                                                                                          \
-         Caption::same("文字「%1」は Shift-JIS (CP932) で表せないため登録できません。"))                       \
+         {.japanese = "「%1」の文字 %2 は Shift-JIS (CP932) で表せないため登録できません。",                   \
+          .english =                                                                                           \
+              "The character %2 in \"%1\" has no Shift-JIS (CP932) form and cannot be stored."})               \
+    /* the fields as notStorable names them */                                                                 \
+    TEXT(nameField, {.japanese = "Vermil名", .english = "Vermil Name"})                                        \
+    TEXT(passwordField, {.japanese = "パスワード", .english = "Password"})                                     \
+    TEXT(up1Field, {.japanese = "上段１", .english = "Up1"})                                                   \
+    TEXT(up2Field, {.japanese = "上段２", .english = "Up2"})                                                   \
+    TEXT(downField, {.japanese = "下段", .english = "Down"})                                                   \
+    TEXT(profileField, {.japanese = "プロファイル", .english = "Profile"})                                     \
+    TEXT(dateFormatField, {.japanese = "日付書式", .english = "Date Format"})                                  \
+    TEXT(sizeXField, {.japanese = "サイズ 横", .english = "Size H"})                                           \
+    TEXT(sizeYField, {.japanese = "サイズ 縦", .english = "Size V"})                                           \
     TEXT(profileChooserTitle, Caption::same("日付印Vermilプロファイル選択"))                                   \
     TEXT(profileChooserFilter, Caption::same("Data File(*.xml)"))
 

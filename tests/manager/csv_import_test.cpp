@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -169,9 +170,11 @@ TEST(CsvImport, RowsMustFitTheIndex) {
     writeFile(f.dir / "six.csv", six);
     const std::string before = readFile(f.indexFile);
     EXPECT_EQ(f.run(f.dir / "six.csv").status, ImportStatus::Stopped);
+    // The system's message, then how many are registered and how many the file brings.
     EXPECT_EQ(f.prompter.messages,
               QStringList{QStringLiteral(
-                  "Error351: 最大登録数100を越える可能性があります。読み込み処理を中止します。")});
+                  "Error351: 最大登録数100を越える可能性があります。読み込み処理を中止します。\n"
+                  "登録済みの日付印：95件　CSVファイルの日付印：6行")});
     EXPECT_EQ(readFile(f.indexFile), before);
 
     writeFile(f.dir / "five.csv", six.substr(six.find("seal1")));
@@ -218,24 +221,100 @@ TEST(CsvImport, ALimitReachedWhileImportingSaysHowManyRowsWereRegistered) {
         EXPECT_EQ(result.imported, c.othersAfter) << c.what;
         EXPECT_EQ(f.prompter.messages,
                   QStringList{QStringLiteral("Error351: 最大登録数100を越える可能性があります。"
-                                             "読み込み処理を中止します。\n登録数：%1")
+                                             "読み込み処理を中止します。\n"
+                                             "登録済みの日付印：100件　CSVファイルの日付印：%1行\n"
+                                             "登録数：%2")
+                                  .arg(c.rows)
                                   .arg(c.othersAfter)})
             << c.what;
         EXPECT_EQ(f.value("MAIN_VRM", "Number"), "100") << c.what;
     }
 }
 
-TEST(CsvImport, ADuplicateNameStopsAfterTheRowsBeforeIt) {
+TEST(CsvImport, RowsMustFitTheIndexAndTheMessageCountsBoth) {
+    struct Case {
+        int registered, rows;
+        bool fits;
+    } const cases[] = {{0, 101, false}, {1, 100, false}, {99, 2, false},
+                       {100, 1, false}, {99, 1, true},   {0, 100, true}};
+    for (const Case& c : cases) {
+        ImportFixture f;
+        std::filesystem::create_directories(f.folder);
+        writeFile(f.indexFile, "[MAIN_VRM]\r\nNumber=" + std::to_string(c.registered) + "\r\n");
+        std::string csv = "\r\nshort\r\n"; // not rows, so not counted
+        for (int i = 0; i < c.rows; ++i)
+            csv += row("r" + std::to_string(i));
+        writeFile(f.dir / "in.csv", csv);
+        const std::string before = readFile(f.indexFile);
+        const ImportResult result = f.run(f.dir / "in.csv");
+        const std::string what =
+            std::to_string(c.registered) + " + " + std::to_string(c.rows) + " rows";
+        if (c.fits) {
+            EXPECT_EQ(result.imported, c.rows) << what;
+            continue;
+        }
+        EXPECT_EQ(result.status, ImportStatus::Stopped) << what;
+        EXPECT_EQ(f.prompter.messages,
+                  QStringList{QStringLiteral("Error351: 最大登録数100を越える可能性があります。"
+                                             "読み込み処理を中止します。\n"
+                                             "登録済みの日付印：%1件　CSVファイルの日付印：%2行")
+                                  .arg(c.registered)
+                                  .arg(c.rows)})
+            << what;
+        EXPECT_EQ(readFile(f.indexFile), before) << what;
+        EXPECT_FALSE(std::filesystem::exists(f.folder / "r0.vrm")) << what;
+    }
+}
+
+TEST(CsvImport, ANameTwiceInTheFileIsRefusedBeforeAnyWrite) {
+    // The system's Error353, then the two lines that give the name.
+    const auto refusal = [](const QString& name, const std::filesystem::path& csv, int line,
+                            int first) {
+        return QStringLiteral("Error353: 日付印名  %1  が重複しました。処理を中止します。\n"
+                              "CSVファイル %2 の%3行目の日付印名は%4行目と同じです。")
+            .arg(name, QString::fromStdString(csv.string()))
+            .arg(line)
+            .arg(first);
+    };
     ImportFixture f;
-    const ImportResult result = f.run(dataFile("manager/DuplicateName.csv"));
+    const std::filesystem::path csv = dataFile("manager/DuplicateName.csv");
+    const ImportResult result = f.run(csv);
     EXPECT_EQ(result.status, ImportStatus::Stopped);
-    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(f.prompter.messages, QStringList{refusal(QStringLiteral("twice"), csv, 3, 2)});
+    EXPECT_TRUE(f.untouched());
+
+    // Into an index that has seals: its bytes stay as they were, and no seal file is written.
+    ImportFixture g;
+    std::filesystem::create_directories(g.folder);
+    writeFile(g.dir / "first.csv", row("registered"));
+    ASSERT_EQ(g.run(g.dir / "first.csv").status, ImportStatus::Completed);
+    const std::string before = readFile(g.indexFile);
+    writeFile(g.dir / "in.csv", sjis(row("経理部長") + row("総務") + "\r\n" + row("人事") +
+                                     row("経理部長") + row("人事")));
+    g.prompter.messages.clear();
+    EXPECT_EQ(g.run(g.dir / "in.csv").status, ImportStatus::Stopped);
+    EXPECT_EQ(g.prompter.messages,
+              QStringList{refusal(QStringLiteral("経理部長"), g.dir / "in.csv", 5, 1)});
+    EXPECT_EQ(readFile(g.indexFile), before);
+    for (const char* name : {"経理部長", "総務", "人事"})
+        EXPECT_FALSE(std::filesystem::exists(g.folder / (std::string(name) + ".vrm"))) << name;
+}
+
+TEST(CsvImport, ANameRegisteredAlreadyStopsAfterTheRowsBeforeIt) {
+    ImportFixture f;
+    writeFile(f.dir / "first.csv", row("twice"));
+    ASSERT_EQ(f.run(f.dir / "first.csv").status, ImportStatus::Completed);
+    f.prompter.messages.clear();
+    writeFile(f.dir / "in.csv", row("first") + row("twice") + row("never"));
+    const ImportResult result = f.run(f.dir / "in.csv");
+    EXPECT_EQ(result.status, ImportStatus::Stopped);
+    EXPECT_EQ(result.imported, 1);
     EXPECT_EQ(f.prompter.messages,
               QStringList{
                   QStringLiteral("Error353: 日付印名  twice  が重複しました。処理を中止します。")});
     EXPECT_EQ(SealIndex(f.indexFile.string()).names(),
-              (std::vector<std::string>{"first", "twice"}));
-    EXPECT_EQ(f.value("twice", "Password2"), hash6("PW", "VRMMGR")); // the first one stays
+              (std::vector<std::string>{"twice", "first"}));
     EXPECT_FALSE(std::filesystem::exists(f.folder / "never.vrm"));
 }
 
@@ -448,5 +527,103 @@ TEST(CsvImport, AControlCharacterInAnyFieldRefusesTheFileBeforeAnyWrite) {
                 << what;
             EXPECT_TRUE(f.untouched()) << what;
         }
+    }
+}
+
+TEST(CsvImport, AFileInUtf8IsRefusedBeforeAnyRowIsRead) {
+    const QString utf8 = QStringLiteral(
+        "CSVファイル %1 は UTF-8 で保存されているようです。Shift-JIS で保存し直してください。"
+        "読み込み処理を中止します。");
+    const QString noShiftJis =
+        QStringLiteral("\n%1行目の%2の文字 %3 は Shift-JIS (CP932) で表せません。");
+    struct Case {
+        const char* what;
+        std::string content; // UTF-8 text
+        QString after;       // what follows the first line
+    } const cases[] = {
+        {"Japanese rows", row("経理部長") + row("総務"), {}},
+        {"a byte order mark before ASCII rows", "\xEF\xBB\xBF" + row("a") + row("b"), {}},
+        {"a row that is refused anyway", row("ok") + "経理,,PW\r\n", {}},
+        {"a character beyond the first plane",
+         row("ok") + "吉田,PW,\U00020BB7野家,U2,DOWN,p.xml,19,19,F\r\n",
+         noShiftJis.arg(2).arg(QStringLiteral("3番目の項目（上段１）"), "U+20BB7")},
+        {"the first of two",
+         row("経理") + "\r\n" + "ok,PW,UP,U2,山田\u00E4,p.xml,19,19,F,\U0001F600\r\n",
+         noShiftJis.arg(3).arg(QStringLiteral("5番目の項目（下段）"), "U+00E4")},
+        {"a field past the nine", row("経理") + "ok,PW,UP,U2,D,p.xml,19,19,F,x,\U0001F600\r\n",
+         noShiftJis.arg(2).arg(QStringLiteral("11番目の項目"), "U+1F600")},
+        {"in the name", "\uD55C,PW,UP,U2,DOWN,p.xml,19,19,F\r\n",
+         noShiftJis.arg(1).arg(QStringLiteral("1番目の項目（日付印名）"), "U+D55C")},
+    };
+    for (const Case& c : cases) {
+        ImportFixture f;
+        std::filesystem::create_directories(f.folder);
+        writeFile(f.dir / "registered.csv", row("registered"));
+        ASSERT_EQ(f.run(f.dir / "registered.csv").status, ImportStatus::Completed);
+        f.prompter.messages.clear();
+        const std::string before = readFile(f.indexFile);
+        writeFile(f.dir / "in.csv", c.content);
+        const ImportResult result = f.run(f.dir / "in.csv");
+        EXPECT_EQ(result.status, ImportStatus::Stopped) << c.what;
+        EXPECT_EQ(result.imported, 0) << c.what;
+        EXPECT_EQ(
+            f.prompter.messages,
+            QStringList{utf8.arg(QString::fromStdString((f.dir / "in.csv").string())) + c.after})
+            << c.what;
+        EXPECT_EQ(readFile(f.indexFile), before) << c.what;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(f.folder))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"index.dat", "osprf_vrm_default.xml",
+                                                   "registered.vrm"}))
+            << c.what;
+    }
+    // The same rows in Shift-JIS are imported.
+    ImportFixture sjisFile;
+    writeFile(sjisFile.dir / "in.csv", sjis(row("経理部長") + row("総務")));
+    EXPECT_EQ(sjisFile.run(sjisFile.dir / "in.csv").imported, 2);
+}
+
+TEST(CsvImport, BytesThatAreNoShiftJisCharacterAreNamedByFieldAndRefused) {
+    struct Case {
+        std::size_t field; // from 0
+        std::string bytes;
+        QString shown;
+    } const cases[] = {
+        {0, "\x85\x40",
+         QStringLiteral("1番目の項目（日付印名）に Shift-JIS (CP932) の文字でない"
+                        "バイト \\x85\\x40 があります。")},
+        {2, "M\xFCller",
+         QStringLiteral("3番目の項目（上段１）に Shift-JIS (CP932) の文字でない"
+                        "バイト \\xfc\\x6c があります。")},
+        {4, "\xA0",
+         QStringLiteral("5番目の項目（下段）に Shift-JIS (CP932) の文字でない"
+                        "バイト \\xa0 があります。")},
+        {1, "pw\x82",
+         QStringLiteral("2番目の項目（パスワード）に Shift-JIS (CP932) の文字でない"
+                        "バイト \\x82 があります。")},
+        {9, "\xFD",
+         QStringLiteral("10番目の項目に Shift-JIS (CP932) の文字でない"
+                        "バイト \\xfd があります。")},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fields = {"bad",   "PW", "UP", "U2", "DOWN",
+                                           "p.xml", "19", "19", "F",  "extra"};
+        fields[c.field] = c.bytes;
+        std::string line = fields[0];
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            line += "," + fields[i];
+        ImportFixture f;
+        writeFile(f.dir / "in.csv",
+                  row("ok") + sjis("経理,PW,UP,U2,山田,p.xml,19,19,F\r\n") + line + "\r\n");
+        EXPECT_EQ(f.run(f.dir / "in.csv").status, ImportStatus::Stopped) << c.field;
+        EXPECT_EQ(f.prompter.messages,
+                  QStringList{QStringLiteral("CSVファイル ") +
+                              QString::fromStdString((f.dir / "in.csv").string()) +
+                              QStringLiteral(" の3行目: ") + c.shown +
+                              QStringLiteral("読み込み処理を中止します。")})
+            << c.field;
+        EXPECT_TRUE(f.untouched()) << c.field;
     }
 }

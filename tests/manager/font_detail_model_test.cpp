@@ -121,6 +121,33 @@ TEST(FontDetailModel, AFaceNameOverThirtyOneBytesIsNotHandedToTheChooser) {
     EXPECT_EQ(chooser.asked.size(), 1u);
 }
 
+TEST(FontDetailModel, AFaceNameWithoutAShiftJisFormNamesItsLineAndTheCodePoint) {
+    const std::pair<FontLine, const char*> lines[] = {{FontLine::Up2, "上段２（上段の上）"},
+                                                      {FontLine::Up1, "上段１（上段の下）"},
+                                                      {FontLine::Date, "日付"},
+                                                      {FontLine::Low1, "下段"}};
+    const std::pair<QString, const char*> names[] = {
+        {QStringLiteral("IPA\U00020BB7"), "U+20BB7"}, // beyond the first plane
+        {QStringLiteral("\uD55C\u00E4"), "U+D55C"},   // the first of two
+    };
+    for (const auto& [line, group] : lines)
+        for (const auto& [name, codePoint] : names) {
+            RecordingPrompter prompter;
+            RecordingFontChooser chooser;
+            FontDetailModel model(prompter, storedFonts("12"), {});
+            model.setName(line, name);
+            const QString message =
+                QStringLiteral("「%1」のフォント名には Shift-JIS (CP932) で表せない文字 %2 があり"
+                               "ます。")
+                    .arg(QString::fromUtf8(group), QLatin1String(codePoint));
+            EXPECT_EQ(model.chooseFont(line, chooser),
+                      FontDetailModel::ChooseOutcome::NameNotStorable);
+            EXPECT_TRUE(chooser.asked.empty());
+            EXPECT_FALSE(model.accept());
+            EXPECT_EQ(prompter.messages, (QStringList{message, message})) << group << codePoint;
+        }
+}
+
 TEST(FontDetailModel, CancelKeepsTheCallersFontsEvenAnOddBoldFlag) {
     vermil::test::ManagerFixture f;
     RegisterSealModel form(f.prompter, HankoSettings(f.settingsFile), f.index(), "5.6.4");

@@ -124,7 +124,50 @@ TEST(ImportDialogModel, ALimitReachedWhileImportingIsShownWithTheRowsRegistered)
     EXPECT_EQ(model.imported(), 0);
     EXPECT_EQ(f.prompter.messages,
               QStringList{QStringLiteral("Error351: 最大登録数100を越える可能性があります。"
-                                         "読み込み処理を中止します。\n登録数：0")});
+                                         "読み込み処理を中止します。\n"
+                                         "登録済みの日付印：100件　CSVファイルの日付印：3行\n"
+                                         "登録数：0")});
+}
+
+TEST(ImportDialogModel, AFileRefusedAsAWholeIsToldAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::string content;
+        QString message; // %1 the CSV path
+    } const cases[] = {
+        {"saved as UTF-8", "経理部長,PW,UP,U2,DOWN,osprf_vrm_default.xml,19,19,YYYY.MM.DD\r\n",
+         QStringLiteral("CSVファイル %1 は UTF-8 で保存されているようです。Shift-JIS で保存し直して"
+                        "ください。読み込み処理を中止します。")},
+        {"more rows than room",
+         {}, // 98 rows beside the 3 registered
+         QStringLiteral(
+             "Error351: 最大登録数100を越える可能性があります。読み込み処理を中止します。"
+             "\n登録済みの日付印：3件　CSVファイルの日付印：98行")},
+    };
+    for (const Case& c : cases) {
+        ManagerFixture f;
+        vermil::test::registerSeals(f.index(), 3, "Registered");
+        const std::string before = vermil::test::readFile(f.indexFile);
+        const auto csv = f.dir / "seals.csv";
+        if (c.content.empty())
+            writeRows(csv, 98);
+        else
+            writeFile(csv, c.content);
+        ImportDialogModel model(f.prompter, f.index(), "5.6.4");
+        model.setCsvPath(qpath(csv));
+        ASSERT_TRUE(model.startImport());
+        model.waitForImport();
+        EXPECT_EQ(model.state(), ImportDialogModel::State::Stopped) << c.what;
+        EXPECT_EQ(model.imported(), 0) << c.what;
+        const QString message =
+            c.message.contains(QLatin1String("%1")) ? c.message.arg(qpath(csv)) : c.message;
+        EXPECT_EQ(f.prompter.messages, QStringList{message}) << c.what;
+        EXPECT_EQ(vermil::test::readFile(f.indexFile), before) << c.what;
+        int sealFiles = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(f.sealFolder))
+            sealFiles += entry.path().extension() == ".vrm" ? 1 : 0;
+        EXPECT_EQ(sealFiles, 3) << c.what;
+    }
 }
 
 TEST(ImportDialogModel, MessagesOfAStoppedImportComeOnTheUserInterfaceThread) {

@@ -189,7 +189,8 @@ TEST(ImportProcesses, TwoImportsAtOnceKeepEverySealAndTheLimit) {
         EXPECT_EQ(importCsv(indexFile, dir / "c.csv", prompter).status, ImportStatus::Stopped);
         EXPECT_EQ(prompter.messages,
                   QStringList{QStringLiteral("Error351: 最大登録数100を越える可能性があります。"
-                                             "読み込み処理を中止します。")});
+                                             "読み込み処理を中止します。\n"
+                                             "登録済みの日付印：100件　CSVファイルの日付印：1行")});
         EXPECT_EQ(test::readFile(indexFile), before);
     }
 }

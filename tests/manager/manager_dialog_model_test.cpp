@@ -307,7 +307,7 @@ TEST(ManagerDialogModel, DeleteAsksThenTakesTheSealOffTheList) {
     EXPECT_EQ(f.indexValue("MAIN_VRM", "Number"), "3");
     EXPECT_EQ(m.model.deleteSelected(), ManagerDialogModel::DeleteOutcome::Deleted);
     EXPECT_EQ(f.prompter.questions,
-              QStringList(2, QStringLiteral("本当に削除してよろしいですか？")));
+              QStringList(2, QStringLiteral("本当に削除してよろしいですか？\n日付印名：S2")));
 
     EXPECT_EQ(f.indexValue("MAIN_VRM", "Number"), "2");
     EXPECT_EQ(f.indexValue("MAIN_VRM", "Vermil0000"), "S1");
@@ -319,6 +319,34 @@ TEST(ManagerDialogModel, DeleteAsksThenTakesTheSealOffTheList) {
     EXPECT_FALSE(m.model.hasSelection());
     EXPECT_TRUE(m.model.shown().name.empty());
     EXPECT_TRUE(m.model.shown().up1.empty());
+}
+
+TEST(ManagerDialogModel, TheDeleteQuestionNamesTheSealUnderTheSystemsQuestion) {
+    ManagerFixture f;
+    for (const char* name : {"経理部長", "ｹｲﾘ", "Sales", "総務 課長"})
+        registerSeal(f.index(), sampleSeal(sjis(name)));
+    StartedManager m(f);
+    const QString shown[] = {QStringLiteral("経理部長"), QStringLiteral("ｹｲﾘ"),
+                             QStringLiteral("Sales"), QStringLiteral("総務 課長")};
+    for (int row = 0; row < 4; ++row) {
+        m.model.selectRow(row);
+        f.prompter.questions.clear();
+        f.prompter.answers = {false};
+        EXPECT_EQ(m.model.deleteSelected(), ManagerDialogModel::DeleteOutcome::Declined);
+        EXPECT_EQ(
+            f.prompter.questions,
+            QStringList{QStringLiteral("本当に削除してよろしいですか？\n日付印名：") + shown[row]});
+    }
+    // Cancel changed nothing; OK deletes the seal the question named.
+    EXPECT_EQ(f.indexValue("MAIN_VRM", "Number"), "4");
+    m.model.selectRow(2);
+    f.prompter.questions.clear();
+    f.prompter.answers = {true};
+    EXPECT_EQ(m.model.deleteSelected(), ManagerDialogModel::DeleteOutcome::Deleted);
+    EXPECT_EQ(f.prompter.questions,
+              QStringList{QStringLiteral("本当に削除してよろしいですか？\n日付印名：Sales")});
+    EXPECT_EQ(m.model.names(),
+              (std::vector<std::string>{sjis("経理部長"), sjis("ｹｲﾘ"), sjis("総務 課長")}));
 }
 
 TEST(ManagerDialogModel, TheCommandLineDeleteNeedsARegisteredName) {

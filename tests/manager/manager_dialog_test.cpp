@@ -140,7 +140,8 @@ TEST(CVrmgrDlg, AddEditAndDeleteReachTheModel) {
 
     f.prompter.answers = {true};
     QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
-    EXPECT_EQ(f.prompter.questions, QStringList{QStringLiteral("本当に削除してよろしいですか？")});
+    EXPECT_EQ(f.prompter.questions,
+              QStringList{QStringLiteral("本当に削除してよろしいですか？\n日付印名：新規")});
     EXPECT_EQ(listed(dialog.sealList()), QStringList{"経理"});
     EXPECT_TRUE(dialog.up1Field()->text().isEmpty());
     EXPECT_FALSE(dialog.picture()->seal());

@@ -113,7 +113,8 @@ TEST(RegisterSealModel, ChecksTheFieldsInOrderBeforeWritingAnything) {
         {"印", "", "", "", "Error301:パスワードが設定されていません。\n"},
         {"印", "PW", "", "", "Error302:上段が設定されていません。\n"},
         {"印", "PW", "U", "", "Error303:下段が設定されていません。\n"},
-        {"印", "PW", "U😀", "D", "文字「😀」は Shift-JIS (CP932) で表せないため登録できません。"},
+        {"印", "PW", "U😀", "D",
+         "「上段１」の文字 U+1F600 は Shift-JIS (CP932) で表せないため登録できません。"},
     };
     for (const Case& c : cases) {
         RegisterFixture f;
@@ -123,6 +124,68 @@ TEST(RegisterSealModel, ChecksTheFieldsInOrderBeforeWritingAnything) {
         EXPECT_EQ(f.prompter.messages, QStringList{c.message}) << c.name.toStdString();
         EXPECT_FALSE(std::filesystem::exists(f.sealFolder));
         EXPECT_FALSE(std::filesystem::exists(f.settingsFile));
+    }
+}
+
+// A character without a Shift-JIS form is named by its field and its code point, never
+// shown itself: the screen may have no glyph for it and draw a box.
+TEST(SealFormModels, ACharacterWithoutAShiftJisFormIsNamedByItsFieldAndCodePoint) {
+    enum Field { Name, Password, Up1, Up2, Down, Profile };
+    struct Case {
+        Field field;
+        QString text;
+        QString message;
+    } const cases[] = {
+        {Name, QStringLiteral("吉\U00020BB7"), // a character beyond the first plane
+         QStringLiteral("「Vermil名」の文字 U+20BB7 は Shift-JIS (CP932) で表せないため登録"
+                        "できません。")},
+        {Password, QStringLiteral("pw\u00E4"), // typed in capitals: U+00C4
+         QStringLiteral("「パスワード」の文字 U+00C4 は Shift-JIS (CP932) で表せないため登録"
+                        "できません。")},
+        {Up1, QStringLiteral("経理\u00E4\U0001F600"), // the first of two is named
+         QStringLiteral("「上段１」の文字 U+00E4 は Shift-JIS (CP932) で表せないため登録"
+                        "できません。")},
+        {Up2, QStringLiteral("\uD55C"),
+         QStringLiteral("「上段２」の文字 U+D55C は Shift-JIS (CP932) で表せないため登録"
+                        "できません。")},
+        {Down, QStringLiteral("山田\U0001F600"),
+         QStringLiteral("「下段」の文字 U+1F600 は Shift-JIS (CP932) で表せないため登録"
+                        "できません。")},
+        {Profile, QStringLiteral("\U00020BB7.xml"),
+         QStringLiteral("「プロファイル」の文字 U+20BB7 は Shift-JIS (CP932) で表せないため"
+                        "登録できません。")},
+    };
+    const auto fill = [](SealFormModel& model, const Case& c) {
+        model.setPassword(c.field == Password ? c.text : QStringLiteral("PW"));
+        model.setUp1(c.field == Up1 ? c.text : QStringLiteral("U"));
+        model.setUp2(c.field == Up2 ? c.text : QString());
+        model.setDown(c.field == Down ? c.text : QStringLiteral("D"));
+        if (c.field == Profile)
+            model.setProfile(c.text);
+    };
+    for (const Case& c : cases) {
+        RegisterFixture f;
+        f.model.setName(c.field == Name ? c.text : QStringLiteral("印"));
+        fill(f.model, c);
+        EXPECT_EQ(f.model.accept(), SealFormOutcome::NotStorable) << c.text.toStdString();
+        EXPECT_EQ(f.prompter.messages, QStringList{c.message}) << c.text.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(f.sealFolder));
+        EXPECT_FALSE(std::filesystem::exists(f.settingsFile));
+
+        // The edit dialog's name is read-only; its other fields say the same.
+        if (c.field == Name)
+            continue;
+        ManagerFixture edited;
+        registerSeal(edited.index(), sampleSeal("A"));
+        const std::string indexBefore = readFile(edited.indexFile);
+        const std::string sealBefore = readFile(edited.sealFolder / "A.vrm");
+        auto edit = editOf(edited, "A");
+        edited.prompter.messages.clear();
+        fill(*edit, c);
+        EXPECT_EQ(edit->accept(), SealFormOutcome::NotStorable) << c.text.toStdString();
+        EXPECT_EQ(edited.prompter.messages, QStringList{c.message}) << c.text.toStdString();
+        EXPECT_EQ(readFile(edited.indexFile), indexBefore);
+        EXPECT_EQ(readFile(edited.sealFolder / "A.vrm"), sealBefore);
     }
 }
 

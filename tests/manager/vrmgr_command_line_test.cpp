@@ -202,6 +202,48 @@ TEST(VrmgrCommandLine, IndexOptionAndExitCodes) {
     EXPECT_EQ(home.vrmgr({"--import"}).exitCode, 2);
 }
 
+TEST(VrmgrCommandLine, AnImportRefusedAsAWholeSaysWhyAndWritesNothing) {
+    FreshHome home;
+    writeFile(home.path("seals.csv"), csvText());
+    ASSERT_EQ(home.vrmgr({"--import", "seals.csv"}).exitCode, 0);
+    const std::filesystem::path index = home.sealFolder() / "index.dat";
+    const std::string before = readFile(index);
+
+    const auto rows = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const auto& name : names)
+            text += name + ",PW,UP,U2,DOWN,osprf_vrm_default.xml,19,19,YYYY.MM.DD\r\n";
+        return text;
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 98; ++i)
+        many.push_back("seal" + std::to_string(i));
+    struct Case {
+        const char* what;
+        std::string content;
+        QString message;
+    } const cases[] = {
+        {"saved as UTF-8", rows({"新規", "人事"}),
+         QStringLiteral("CSVファイル in.csv は UTF-8 で保存されているようです。Shift-JIS で保存"
+                        "し直してください。読み込み処理を中止します。\n")},
+        {"a name twice", sjis(rows({"新規", "人事", "新規"})),
+         QStringLiteral("Error353: 日付印名  新規  が重複しました。処理を中止します。\n"
+                        "CSVファイル in.csv の3行目の日付印名は1行目と同じです。\n")},
+        {"more than the index holds", rows(many),
+         QStringLiteral("Error351: 最大登録数100を越える可能性があります。読み込み処理を中止"
+                        "します。\n登録済みの日付印：3件　CSVファイルの日付印：98行\n")},
+    };
+    for (const Case& c : cases) {
+        writeFile(home.path("in.csv"), c.content);
+        const VrmgrRun run = home.vrmgr({"--import", "in.csv"});
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_EQ(run.err, c.message) << c.what;
+        EXPECT_EQ(readFile(index), before) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(home.sealFolder() / "新規.vrm")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(home.sealFolder() / "seal0.vrm")) << c.what;
+    }
+}
+
 TEST(VrmgrCommandLine, ListAndVerifyWithoutAnIndexFindNoSeals) {
     FreshHome home;
     const QString defaultIndex = QString::fromStdString((home.sealFolder() / "index.dat").string());
