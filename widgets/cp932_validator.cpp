@@ -14,7 +14,7 @@ QValidator::State Cp932Validator::validate(QString& input, int&) const {
     if (toCp932(input))
         return Acceptable;
     // The signal does not change what the validator decides.
-    emit const_cast<Cp932Validator*>(this)->refused();
+    emit const_cast<Cp932Validator*>(this)->refused(firstUnstorableCharacter(input));
     return Invalid;
 }
 

@@ -19,7 +19,8 @@ public:
     State validate(QString& input, int& position) const override;
 
 signals:
-    void refused();
+    // `character`: the first one typed that has no Shift-JIS form.
+    void refused(const QString& character);
 
 private:
     Letters letters_;

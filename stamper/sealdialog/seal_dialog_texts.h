@@ -32,9 +32,10 @@ namespace vermil {
     TEXT(colourChooserTitle, {.japanese = "印の色", .english = "Seal Colour"})                     \
     TEXT(sealDateHint, {.japanese = "印の日付（クリックして変更できます）",                        \
                         .english = "The date in the seal: click to change it"})                    \
+    /* %1 the character's code point "U+20BB7" */                                                  \
     TEXT(noShiftJisForm,                                                                           \
-         {.japanese = "この文字は Shift-JIS で表せないため保存できません。",                       \
-          .english = "This character has no Shift-JIS form and cannot be stored."})                \
+         {.japanese = "この文字 (%1) は Shift-JIS で表せないため保存できません。",                 \
+          .english = "This character (%1) has no Shift-JIS form and cannot be stored."})           \
     /* OK without a seal name */                                                                   \
     TEXT(noSealSelected, {.japanese = "印名が選択されていません。\n",                              \
                           .english = "Vermil name has not been selected.\n"})                      \

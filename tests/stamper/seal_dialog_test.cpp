@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -153,10 +154,19 @@ TEST_F(ShouninDialog, TypingReachesTheModelAndOkWithAWrongPasswordKeepsTheDialog
 
     typeText(dialog.nameEdit(), q("山田"));
     EXPECT_EQ(t.under.model.name(), sjis("山田"));
-    // A character without a Shift-JIS form is refused, the rest is kept.
+    // A character without a Shift-JIS form is refused, the rest is kept, and the
+    // hint under the field names it by its code point (the screen may show a box).
     typeText(dialog.nameEdit(), q("😀"));
     EXPECT_EQ(dialog.nameEdit()->text(), q("山田"));
     EXPECT_EQ(t.under.model.name(), sjis("山田"));
+    EXPECT_EQ(QToolTip::text(),
+              q("この文字 (U+1F600) は Shift-JIS で表せないため保存できません。"));
+    dialog.commentEdit()->setFocus();
+    typeText(dialog.commentEdit(), q("𠮷"));
+    EXPECT_EQ(dialog.commentEdit()->toPlainText(), "");
+    EXPECT_EQ(QToolTip::text(),
+              q("この文字 (U+20BB7) は Shift-JIS で表せないため保存できません。"));
+    dialog.commentEdit()->clear();
     // Enter in the comment breaks the line; it does not press OK.
     dialog.commentEdit()->setFocus();
     QTest::keyClicks(dialog.commentEdit(), "one");

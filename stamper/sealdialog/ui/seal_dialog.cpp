@@ -191,7 +191,8 @@ void CShouninDialog::bindLineEdit(QLineEdit* edit, void (SealDialogModel::*set)(
         (model.*set)(stored(text));
     });
     if (auto* validator = qobject_cast<const Cp932Validator*>(edit->validator()))
-        connect(validator, &Cp932Validator::refused, this, [this, edit] { tellRefused(edit); });
+        connect(validator, &Cp932Validator::refused, this,
+                [this, edit](const QString& character) { tellRefused(edit, character); });
 }
 
 void CShouninDialog::connectControls() {
@@ -222,17 +223,19 @@ void CShouninDialog::commentChanged() {
         cursor.setPosition(
             std::min(std::max(position - 1, 0), static_cast<int>(lastGoodComment_.size())));
         commentEdit_->setTextCursor(cursor);
-        tellRefused(commentEdit_);
+        tellRefused(commentEdit_, firstUnstorableCharacter(text));
         return;
     }
     lastGoodComment_ = text;
     model_.setComment(*bytes);
 }
 
-void CShouninDialog::tellRefused(QWidget* where) {
+// Under the field it was typed into, naming the character by its code point: the
+// screen may draw it as a box.
+void CShouninDialog::tellRefused(QWidget* where, const QString& character) {
     QApplication::beep();
-    QToolTip::showText(where->mapToGlobal(QPoint(0, where->height())), texts_.noShiftJisForm,
-                       where);
+    QToolTip::showText(where->mapToGlobal(QPoint(0, where->height())),
+                       texts_.noShiftJisForm.arg(codePointText(character)), where);
 }
 
 void CShouninDialog::start() {

@@ -77,7 +77,7 @@ private:
     void showValues();
     void showState();
     void showIndexPath();
-    void tellRefused(QWidget* where);
+    void tellRefused(QWidget* where, const QString& character);
 
     SealDialogModel& model_;
     ColourChooser& colourChooser_;
