@@ -102,8 +102,11 @@ private:
 
     bool writeCopy(const std::string& bytes) {
         std::error_code error;
-        if (writeFileAtomically(r_.out, bytes, error))
+        if (writeFileAtomically(r_.out, bytes, error)) {
+            if (pdf_.wroteWhole())
+                call_.error() << pdfRewriteNotice(r_.in.string(), Language::English) << "\n";
             return true;
+        }
         call_.error() << t::pdfNotWritten(r_.out.string(), t::notWrittenReason(error)) << "\n";
         return false;
     }

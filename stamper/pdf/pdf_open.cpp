@@ -10,6 +10,7 @@
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <algorithm>
 #include <exception>
 
 namespace vermil::pdf {
@@ -72,6 +73,13 @@ std::variant<OpenedPdf, PdfProblem> openPdf(std::string bytes, Signatures signat
         return pdfProblem(PdfRefusal::Damaged, reasonOf(e));
     }
     return pdf;
+}
+
+bool repairedSince(QPDF& document) {
+    const std::vector<QPDFExc> warnings = document.getWarnings();
+    return std::any_of(warnings.begin(), warnings.end(), [](const QPDFExc& warning) {
+        return warning.getErrorCode() != qpdf_e_object;
+    });
 }
 
 } // namespace vermil::pdf

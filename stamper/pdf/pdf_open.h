@@ -30,4 +30,9 @@ std::variant<std::string, PdfProblem> readPdfFile(const std::filesystem::path& f
 // (with Signatures::Refuse) for a PDF that carries a digital signature.
 std::variant<OpenedPdf, PdfProblem> openPdf(std::string bytes, Signatures signatures);
 
+// True when qpdf, since this was last asked, had to repair what it read (a
+// cross-reference rebuilt, an object not where the file said); warnings about
+// an object's unexpected type are no repair. Takes qpdf's warnings.
+bool repairedSince(QPDF& document);
+
 } // namespace vermil::pdf

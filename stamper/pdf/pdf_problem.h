@@ -46,4 +46,8 @@ inline PdfProblem pdfProblem(PdfRefusal refusal, std::string detail = {}) {
 std::string pdfProblemMessage(const PdfProblem& problem, const std::string& fileUtf8,
                               Language language);
 
+// The notice that a stamped copy of `fileUtf8` was written whole (see
+// PdfToStamp::wroteWhole), UTF-8.
+std::string pdfRewriteNotice(const std::string& fileUtf8, Language language);
+
 } // namespace vermil

@@ -72,4 +72,8 @@ std::string pdfProblemMessage(const PdfProblem& problem, const std::string& file
     return fill(pattern, {fileUtf8});
 }
 
+std::string pdfRewriteNotice(const std::string& fileUtf8, Language language) {
+    return fill(PdfProblemTexts::of(language).rewrittenWhole, {fileUtf8});
+}
+
 } // namespace vermil

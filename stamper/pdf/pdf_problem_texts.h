@@ -36,6 +36,12 @@ namespace vermil {
           .english = "the seal (%1) does not fit on page %2 of %3 (%4) at that position: it "                                     \
                      "must lie wholly on the page"})                                                                              \
     TEXT(noStamps, {.japanese = "%1 には押印がありません。", .english = "%1 carries no stamp"})                                   \
+    /* a notice after the stamp, not a refusal */                                                                                 \
+    TEXT(rewrittenWhole,                                                                                                          \
+         {.japanese = "%1 は修復しないと読めないため、押印したコピーは追記ではなく全体を"          \
+                      "書き直しました。",                                                                                         \
+          .english = "%1 could only be read by repairing it, so the stamped copy was written "                                    \
+                     "whole instead of as an added revision"})                                                                    \
     /* %1 x %2 in millimetres */                                                                                                  \
     TEXT(size, Caption::same("%1 x %2 mm"))
 

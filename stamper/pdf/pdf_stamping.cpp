@@ -1,6 +1,7 @@
 #include "stamper/pdf/pdf_stamping.h"
 
 #include "stamper/document/native_data_archive.h"
+#include "stamper/pdf/pdf_incremental_update.h"
 #include "stamper/pdf/pdf_open.h"
 #include "stamper/pdf/pdf_page_geometry.h"
 #include "stamper/pdf/pdf_problem_texts.h"
@@ -24,8 +25,13 @@ struct PdfToStamp::Document {
     std::vector<QPDFPageObjectHelper> pages;
     // The seals' own documents: qpdf copies their streams from them when it writes.
     std::vector<OpenedPdf> seals;
+    // The revision a stamp appends; none for a file qpdf had to repair, which is
+    // written whole.
+    std::optional<pdf::PdfIncrementalUpdate> update;
+    bool repaired = false;
     // A stamp that failed half-way left the document changed: no second try on it.
     bool spoilt = false;
+    bool wroteWhole = false;
 };
 
 namespace {
@@ -82,6 +88,26 @@ std::string written(QPDF& document) {
     return std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
 }
 
+// Everything a stamp may change in the file's own objects: the catalog and its
+// name tree of attachments, the page, its annotations, contents and resources.
+void watchStampTargets(pdf::PdfIncrementalUpdate& update, QPDF& document,
+                       QPDFPageObjectHelper& page) {
+    QPDFObjectHandle root = document.getRoot();
+    update.watch(root);
+    if (QPDFObjectHandle names = root.getKey("/Names"); names.isDictionary())
+        update.watch(names);
+    for (QPDFObjectHandle node : pdf::attachmentTreeNodes(document))
+        update.watch(node);
+    QPDFObjectHandle dictionary = page.getObjectHandle();
+    update.watch(dictionary);
+    for (const char* key : {"/Annots", "/Contents"})
+        update.watch(dictionary.getKey(key));
+    QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+    update.watch(resources);
+    if (resources.isDictionary())
+        update.watch(resources.getKey("/XObject"));
+}
+
 // The stamped copy opens with all its pages and lists its stamps, the new one
 // among them; else it is refused as damaged.
 void requireReadable(const std::string& stamped, const PdfSeal& seal, int pageCount) {
@@ -126,7 +152,13 @@ std::variant<PdfToStamp, PdfProblem> PdfToStamp::fromBytes(std::string bytes) {
     auto document = std::make_unique<Document>();
     document->input = std::move(std::get<OpenedPdf>(opened));
     try {
-        document->pages = QPDFPageDocumentHelper(*document->input.document).getAllPages();
+        QPDF& qpdf = *document->input.document;
+        document->pages = QPDFPageDocumentHelper(qpdf).getAllPages();
+        // qpdf found the file's objects only by repairing it: no revision can
+        // chain back to cross-references that do not hold.
+        document->repaired = pdf::repairedSince(qpdf);
+        if (!document->repaired)
+            document->update = pdf::PdfIncrementalUpdate::begin(qpdf, *document->input.bytes);
     } catch (const std::exception& e) {
         return pdfProblem(PdfRefusal::Damaged, e.what());
     }
@@ -181,6 +213,8 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
         QPDFObjectHandle form = sealForm(document, document_->seals.back());
 
         QPDFPageObjectHelper& page = document_->pages[static_cast<std::size_t>(at.page - 1)];
+        if (document_->update)
+            watchStampTargets(*document_->update, document, page);
         const pdf::PageGeometry geometry = pdf::pageGeometry(page);
         QPDFObjectHandle resources = resourcesForSeal(page);
         int suffix = 1;
@@ -196,13 +230,7 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
         page.addPageContents(QPDFObjectHandle::newStream(&document, placementContent(matrix, name)),
                              false);
         pdf::attachStamp(document, seal, at);
-        std::string stamped = written(document);
-        // qpdf writes a sound file from a sound one; from one it had to repair it
-        // can write one that no reader takes. Such a copy is checked before anyone
-        // relies on it.
-        if (document.anyWarnings())
-            requireReadable(stamped, seal, pageCount());
-        return stamped;
+        return stampedBytes(seal);
     } catch (const PdfStampFailure&) {
         document_->spoilt = true;
         throw;
@@ -210,6 +238,31 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
         document_->spoilt = true;
         throw PdfStampFailure{pdfProblem(PdfRefusal::Damaged, e.what())};
     }
+}
+
+// The input followed by the stamp's revision; the whole document rewritten when
+// qpdf had to repair what it read, before or while stamping.
+std::string PdfToStamp::stampedBytes(const PdfSeal& seal) {
+    QPDF& document = *document_->input.document;
+    document_->repaired = document_->repaired || pdf::repairedSince(document);
+    if (document_->update && !document_->repaired) {
+        std::string stamped = *document_->input.bytes + document_->update->appended();
+        requireReadable(stamped, seal, pageCount());
+        document_->wroteWhole = false;
+        return stamped;
+    }
+    std::string stamped = written(document);
+    // qpdf writes a sound file from a sound one; from one it had to repair it
+    // can write one that no reader takes. Such a copy is checked before anyone
+    // relies on it.
+    if (document_->repaired)
+        requireReadable(stamped, seal, pageCount());
+    document_->wroteWhole = true;
+    return stamped;
+}
+
+bool PdfToStamp::wroteWhole() const {
+    return document_->wroteWhole;
 }
 
 } // namespace vermil

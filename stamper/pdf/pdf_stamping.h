@@ -68,15 +68,20 @@ public:
     std::optional<PdfProblem> placementProblem(const PdfPlacement& at, double sealWidthMm,
                                                double sealHeightMm) const;
 
-    // The whole document with the seal drawn upright at `at` as vector art (a
-    // form XObject over the page's own content) and the stamp object attached.
-    // Each call adds one more seal to this document. Throws PdfStampFailure when
-    // the placement is refused or qpdf cannot write the result.
+    // The stamped document: the input's bytes untouched, followed by a revision
+    // that draws the seal upright at `at` as vector art (a form XObject over the
+    // page's own content) and attaches the stamp object. Each call adds one more
+    // seal to this document. Throws PdfStampFailure when the placement is
+    // refused or qpdf cannot write the result.
     std::string stamp(const PdfSeal& seal, const PdfPlacement& at);
+    // True when the last stamp wrote the document whole instead of appending a
+    // revision: qpdf had to repair the input to read it.
+    bool wroteWhole() const;
 
 private:
     struct Document;
     explicit PdfToStamp(std::unique_ptr<Document> document);
+    std::string stampedBytes(const PdfSeal& seal);
     std::unique_ptr<Document> document_;
 };
 

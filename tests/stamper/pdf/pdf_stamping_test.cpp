@@ -4,6 +4,7 @@
 // refused before anything is written.
 #include "pdf_tool_views.h"
 #include "test_pdfs.h"
+#include "test_seals.h"
 
 #include "stamper/pdf/pdf_stamp_reading.h"
 #include "stamper/pdf/pdf_stamping.h"
@@ -21,55 +22,10 @@ using test::a4WidthPt;
 using test::TestPage;
 using test::TestPdfKind;
 
-constexpr double pointsPerMm = 72.0 / 25.4;
-// Where the ink may lie off the asked place: a pixel at the test resolution and
-// the anti-aliased edge.
-constexpr double toleranceMm = 0.3;
-
-// A seal picture as the stamping program makes one: a page exactly the seal size,
-// here filled red to the edges.
-std::string redSealPdf(double widthMm, double heightMm) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    const std::string w = std::to_string(widthMm * pointsPerMm);
-    const std::string h = std::to_string(heightMm * pointsPerMm);
-    QPDFObjectHandle page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 " + w + " " + h +
-                                                    "] /Resources << >> >>");
-    page.replaceKey("/Contents",
-                    QPDFObjectHandle::newStream(&pdf, "1 0 0 rg 0 0 " + w + " " + h + " re f\n"));
-    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.write();
-    auto buffer = writer.getBufferSharedPointer();
-    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
-}
-
-PdfSeal testSeal(double widthMm, double heightMm, std::string nativeData = "stamp object") {
-    PdfSeal seal;
-    seal.picturePdf = redSealPdf(widthMm, heightMm);
-    seal.widthMm = widthMm;
-    seal.heightMm = heightMm;
-    seal.nativeData = std::move(nativeData);
-    seal.attachmentName = "経理部長-20261210-142000.vrs";
-    return seal;
-}
-
-PdfToStamp opened(std::string bytes) {
-    auto result = PdfToStamp::fromBytes(std::move(bytes));
-    if (auto* problem = std::get_if<PdfProblem>(&result))
-        ADD_FAILURE() << pdfProblemMessage(*problem, "test.pdf", Language::English);
-    return std::move(std::get<PdfToStamp>(result));
-}
-
-void expectInkAt(const std::filesystem::path& pdf, int page, const QRectF& expected) {
-    const std::optional<QRectF> ink = test::redInkMm(test::renderedPage(pdf, page));
-    ASSERT_TRUE(ink) << "no red ink on page " << page;
-    EXPECT_NEAR(ink->left(), expected.left(), toleranceMm) << "page " << page;
-    EXPECT_NEAR(ink->top(), expected.top(), toleranceMm) << "page " << page;
-    EXPECT_NEAR(ink->right(), expected.right(), toleranceMm) << "page " << page;
-    EXPECT_NEAR(ink->bottom(), expected.bottom(), toleranceMm) << "page " << page;
-}
+using test::expectInkAt;
+using test::opened;
+using test::pointsPerMm;
+using test::testSeal;
 
 struct PlacementCase {
     const char* name;

@@ -33,6 +33,7 @@ enum class TestPdfKind {
     SharedResources,    // every page draws with one resource dictionary object
     Signed,             // a filled signature field, as a signing program leaves it
     Encrypted,          // encrypted with an empty user password (AES-256)
+    XrefStream,         // objects in object streams, found through a cross-reference stream
 };
 
 inline TestPage rotatedPage(int degrees) {
@@ -120,6 +121,8 @@ inline std::string makeTestPdf(const std::vector<TestPage>& pages,
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setStaticID(true);
+    if (kind == TestPdfKind::XrefStream)
+        writer.setObjectStreamMode(qpdf_o_generate);
     if (kind == TestPdfKind::Encrypted)
         writer.setR6EncryptionParameters("", "owner", true, true, true, true, true, true,
                                          qpdf_r3p_full, true);

@@ -8,6 +8,7 @@
 #include "tests/stamper/suite_verbs.h"
 #include "tests/support/small_filesystem.h"
 #include "tests/support/verb_home.h"
+#include "tiny_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ TEST_F(VermilinStampPdf, AStampedCopyCarriesTheSealTheStampAndTheLogLine) {
     ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
     EXPECT_EQ(stamped.err, "");
     EXPECT_EQ(readFile(home / "in.pdf"), input);
+    EXPECT_TRUE(readFile(home / "out.pdf").starts_with(input));
 
     const auto out = home / "out.pdf";
     EXPECT_EQ(vermil::test::qpdfCheck(out).exitCode, 0);
@@ -268,6 +270,21 @@ TEST_F(VermilinStampPdf, ACopyOnAFullDiskIsRefusedInOneLanguage) {
     EXPECT_TRUE(report->ends_with(": No space left on device; nothing was logged or "
                                   "remembered\n|absent|"))
         << *report;
+}
+
+// A file qpdf reads only by repairing it takes no appended revision: the copy is
+// written whole, and the verb says so.
+TEST_F(VermilinStampPdf, ARepairedPdfIsWrittenWholeAndTheVerbSaysSo) {
+    writeFile(home / "repaired.pdf", vermil::test::withXrefOffsetsOff(vermil::test::tinyPdf({{}})));
+    const VerbRun stamped =
+        stampPdf({"repaired.pdf", "--out", "out.pdf", "--at", "20,30", "--seal", "経理部長"});
+    ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
+    EXPECT_EQ(stamped.err, "vermilin: repaired.pdf could only be read by repairing it, so the "
+                           "stamped copy was written whole instead of as an added revision\n");
+    EXPECT_EQ(vermil::test::qpdfCheck(home / "out.pdf").exitCode, 0);
+    expectSealAt(home / "out.pdf", 1, QRectF(20, 30, 16, 16));
+    EXPECT_NE(vermilin({"--info", "out.pdf"}).out.find("Stamp 1/1: page 1, 20.0 mm"),
+              std::string::npos);
 }
 
 TEST_F(VermilinStampPdf, InfoOnAPdfWithoutStampsSaysSo) {
