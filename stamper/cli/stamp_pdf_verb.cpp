@@ -24,6 +24,7 @@ struct PdfStampRequest {
     std::filesystem::path in;
     std::filesystem::path out;
     PdfPlacement at;
+    PdfSealForm form = PdfSealForm::Annotation;
     StampFields fields;
 };
 
@@ -59,6 +60,8 @@ std::optional<PdfStampRequest> readRequest(const VerbCall& call) {
     if (!page || !readPosition(call, r.at))
         return std::nullopt;
     r.at.page = *page;
+    if (call.has("--flatten"))
+        r.form = PdfSealForm::PageContent;
     if (sameFile(r.in, r.out)) {
         call.error() << t::outIsIn << "\n";
         return std::nullopt;
@@ -88,7 +91,7 @@ private:
     std::optional<std::string> stampedCopy() {
         try {
             const PdfSeal seal = pdfSealOf(document_);
-            return pdf_.stamp(seal, r_.at);
+            return pdf_.stamp(seal, r_.at, r_.form);
         } catch (const NativeDataError& e) {
             call_.error() << t::pdfNotWritten(r_.out.string(), e.what()) << "\n";
         } catch (const PdfStampFailure& failure) {

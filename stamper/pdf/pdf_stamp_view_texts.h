@@ -53,13 +53,17 @@ namespace vermil {
                      "stamped or logged. Close all the same?"})
 
 // The words of a stamped copy: the suffix of the name proposed for it (before
-// ".pdf"), and the description of the stamp object attached to it, which a PDF
-// reader lists (English only: the attachment is the same for every reader).
+// ".pdf"), the description of the stamp object attached to it, which a PDF
+// reader lists, and the alternate text of the seal's annotation (one text for
+// every reader: the copy is the same whatever the language).
 #define VERMIL_STAMPED_COPY_TEXTS(TEXT, OPTIONAL_TEXT)                                             \
     TEXT(nameSuffix, {.japanese = "-承認", .english = "-stamped"})                                 \
     /* %1 the page, %2 and %3 the position in millimetres */                                       \
     TEXT(attachmentDescription,                                                                    \
-         Caption::same("Vermil stamp, page %1, %2 mm from the left, %3 mm from the top"))
+         Caption::same("Vermil stamp, page %1, %2 mm from the left, %3 mm from the top"))          \
+    /* what the seal's annotation stands for, read out in place of its picture: %1 the             \
+       approver's section, name and approval date, those given, each after a space */              \
+    TEXT(sealAlternateText, Caption::same("印影%1"))
 
 struct StampedCopyTexts {
     VERMIL_TEXTS_MEMBERS(StampedCopyTexts, VERMIL_STAMPED_COPY_TEXTS)

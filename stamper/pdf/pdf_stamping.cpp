@@ -1,10 +1,12 @@
 #include "stamper/pdf/pdf_stamping.h"
 
 #include "stamper/document/native_data_archive.h"
+#include "stamper/pdf/pdf_content_balance.h"
 #include "stamper/pdf/pdf_incremental_update.h"
 #include "stamper/pdf/pdf_open.h"
 #include "stamper/pdf/pdf_page_geometry.h"
 #include "stamper/pdf/pdf_problem_texts.h"
+#include "stamper/pdf/pdf_seal_annotation.h"
 #include "stamper/pdf/pdf_stamp_attachment.h"
 
 #include <qpdf/Buffer.hh>
@@ -42,9 +44,15 @@ std::string number(double value) {
     return text == "-0.000000" ? "0" : text;
 }
 
-std::string placementContent(const QPDFObjectHandle::Matrix& m, const std::string& name) {
-    return "\nQ\nq\n" + number(m.a) + " " + number(m.b) + " " + number(m.c) + " " + number(m.d) +
-           " " + number(m.e) + " " + number(m.f) + " cm\n" + name + " Do\nQ\n";
+// After the page's content and its own unclosed saves: the `q` put before the
+// content is closed last, so the seal starts from the page's initial state.
+std::string placementContent(const QPDFObjectHandle::Matrix& m, const std::string& name,
+                             int unclosedSaves) {
+    std::string closing = "\n";
+    for (int i = 0; i < unclosedSaves; ++i)
+        closing += "Q\n";
+    return closing + "Q\nq\n" + number(m.a) + " " + number(m.b) + " " + number(m.c) + " " +
+           number(m.d) + " " + number(m.e) + " " + number(m.f) + " cm\n" + name + " Do\nQ\n";
 }
 
 PdfProblem pageOutOfRange(int page, int pageCount) {
@@ -86,6 +94,25 @@ std::string written(QPDF& document) {
     writer.write();
     const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
+}
+
+// The seal drawn after the page's own content. `repaired` learns what qpdf had
+// to repair so far; what it says of the content's own syntax while counting its
+// saves does not count: readers draw such content all the same.
+void drawIntoPage(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHandle picture,
+                  const QPDFObjectHandle::Matrix& matrix, bool& repaired) {
+    QPDFObjectHandle resources = resourcesForSeal(page);
+    int suffix = 1;
+    const std::string name = resources.getUniqueResourceName("/VermilSeal", suffix);
+    resources.getKey("/XObject").replaceKey(name, picture);
+    repaired = pdf::repairedSince(document) || repaired;
+    const int unclosed = pdf::unclosedSaves(page);
+    (void)document.getWarnings();
+    // The page's own drawing in q ... Q, its unclosed saves closed: whatever state
+    // it leaves behind (a transformation, a clip, a colour) never reaches the seal.
+    page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
+    page.addPageContents(
+        QPDFObjectHandle::newStream(&document, placementContent(matrix, name, unclosed)), false);
 }
 
 // Everything a stamp may change in the file's own objects: the catalog and its
@@ -192,7 +219,7 @@ std::optional<PdfProblem> PdfToStamp::placementProblem(const PdfPlacement& at, d
     return problem;
 }
 
-std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
+std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at, PdfSealForm form) {
     if (auto problem = placementProblem(at, seal.widthMm, seal.heightMm))
         throw PdfStampFailure{std::move(*problem)};
     if (document_->spoilt)
@@ -210,25 +237,18 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
     try {
         QPDF& document = *document_->input.document;
         document_->seals.push_back(std::move(std::get<OpenedPdf>(sealPdf)));
-        QPDFObjectHandle form = sealForm(document, document_->seals.back());
+        QPDFObjectHandle picture = sealForm(document, document_->seals.back());
 
         QPDFPageObjectHelper& page = document_->pages[static_cast<std::size_t>(at.page - 1)];
         if (document_->update)
             watchStampTargets(*document_->update, document, page);
-        const pdf::PageGeometry geometry = pdf::pageGeometry(page);
-        QPDFObjectHandle resources = resourcesForSeal(page);
-        int suffix = 1;
-        const std::string name = resources.getUniqueResourceName("/VermilSeal", suffix);
-        resources.getKey("/XObject").replaceKey(name, form);
-
-        const QPDFObjectHandle::Matrix matrix =
-            pdf::sealPlacementMatrix(geometry, form.getKey("/BBox").getArrayAsRectangle(), at.xMm,
-                                     at.yMm, seal.widthMm, seal.heightMm);
-        // The page's own drawing in q ... Q: whatever state it leaves behind (a
-        // transformation, a clip, a colour) never reaches the seal.
-        page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
-        page.addPageContents(QPDFObjectHandle::newStream(&document, placementContent(matrix, name)),
-                             false);
+        const QPDFObjectHandle::Matrix matrix = pdf::sealPlacementMatrix(
+            pdf::pageGeometry(page), picture.getDict().getKey("/BBox").getArrayAsRectangle(),
+            at.xMm, at.yMm, seal.widthMm, seal.heightMm);
+        if (form == PdfSealForm::Annotation)
+            pdf::addSealAnnotation(document, page, picture, matrix, seal);
+        else
+            drawIntoPage(document, page, picture, matrix, document_->repaired);
         pdf::attachStamp(document, seal, at);
         return stampedBytes(seal);
     } catch (const PdfStampFailure&) {

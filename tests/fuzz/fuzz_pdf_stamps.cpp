@@ -54,7 +54,11 @@ void stampFirstPage(std::string bytes, bool stampsReadable) {
     const PdfPlacement at{1, 1, 1};
     if (pdf->placementProblem(at, 10, 10))
         return;
-    PdfSeal seal{sealPicture, 10, 10, "stamp object", "seal.vrs"};
+    PdfSeal seal;
+    seal.picturePdf = sealPicture;
+    seal.widthMm = seal.heightMm = 10;
+    seal.nativeData = "stamp object";
+    seal.attachmentName = "seal.vrs";
     std::string stamped;
     try {
         stamped = pdf->stamp(seal, at);

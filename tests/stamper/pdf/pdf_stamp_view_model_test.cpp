@@ -211,6 +211,26 @@ std::vector<PdfStampFound> stampsIn(const std::filesystem::path& file) {
     return std::get<std::vector<PdfStampFound>>(read);
 }
 
+// A stamp annotation unless the page content is chosen; either way the input's
+// bytes begin the saved copy.
+TEST_F(PdfStampViewModelTest, TheSealGoesOnThePageInTheFormChosen) {
+    PdfStampViewModel& m = openModel({{}});
+    const std::string before = test::readFile(input);
+    EXPECT_EQ(m.sealForm(), PdfSealForm::Annotation);
+    for (const PdfSealForm form : {PdfSealForm::Annotation, PdfSealForm::PageContent}) {
+        m.setSealForm(form);
+        const std::filesystem::path out =
+            f.dir / (form == PdfSealForm::Annotation ? "annotation.pdf" : "content.pdf");
+        f.chooser.answers = {QString::fromStdString(out.string())};
+        ASSERT_TRUE(m.open(input));
+        ASSERT_EQ(m.placeAt(pointerAt(m, 60, 40), f.chooser), Placed::Saved);
+        const std::string saved = test::readFile(out);
+        EXPECT_TRUE(saved.starts_with(before));
+        EXPECT_EQ(saved.find("/Subtype /Stamp") != std::string::npos,
+                  form == PdfSealForm::Annotation);
+    }
+}
+
 TEST_F(PdfStampViewModelTest, AClickStampsSavesAndShowsTheStampedPdfThenStampsAgain) {
     PdfStampViewModel& m = openModel({{}, {100, 200, 90, {}}});
     const std::string before = test::readFile(input);

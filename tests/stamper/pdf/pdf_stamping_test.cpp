@@ -6,13 +6,19 @@
 #include "test_pdfs.h"
 #include "test_seals.h"
 
+#include "stamper/pdf/pdf_seal_annotation.h"
 #include "stamper/pdf/pdf_stamp_reading.h"
 #include "stamper/pdf/pdf_stamping.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <tuple>
 
 namespace vermil {
 namespace {
@@ -94,6 +100,14 @@ std::vector<PlacementCase> placementCases() {
          16,
          16,
          a4},
+        // Asked at 169,20 mm, such a page drew the seal at 84.5,158.5 mm, 10.7 x 7.6 mm.
+        {"ContentLeavesSavesOpen",
+         {test::unbalancedPage()},
+         TestPdfKind::Plain,
+         {1, 169, 20},
+         21,
+         15,
+         a4},
         {"AtTheBottomRightCorner",
          {TestPage{}},
          TestPdfKind::Plain,
@@ -104,10 +118,12 @@ std::vector<PlacementCase> placementCases() {
     };
 }
 
-class PdfPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+// Each case as a stamp annotation and drawn into the page's content.
+class PdfPlacementTest : public ::testing::TestWithParam<std::tuple<PlacementCase, PdfSealForm>> {};
 
 TEST_P(PdfPlacementTest, TheSealStandsWhereItWasPutAndNothingElseChanges) {
-    const PlacementCase& c = GetParam();
+    const PlacementCase& c = std::get<0>(GetParam());
+    const PdfSealForm form = std::get<1>(GetParam());
     test::TempDir folder;
     const std::string input = test::makeTestPdf(c.pages, c.kind);
     test::writeFile(folder / "in.pdf", input);
@@ -116,7 +132,8 @@ TEST_P(PdfPlacementTest, TheSealStandsWhereItWasPutAndNothingElseChanges) {
     EXPECT_NEAR(pdf.pageSize(c.at.page).widthMm, c.shownSize.widthMm, 0.01);
     EXPECT_NEAR(pdf.pageSize(c.at.page).heightMm, c.shownSize.heightMm, 0.01);
 
-    test::writeFile(folder / "out.pdf", pdf.stamp(testSeal(c.sealWidthMm, c.sealHeightMm), c.at));
+    test::writeFile(folder / "out.pdf",
+                    pdf.stamp(testSeal(c.sealWidthMm, c.sealHeightMm), c.at, form));
 
     const test::ToolRun check = test::qpdfCheck(folder / "out.pdf");
     EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
@@ -133,8 +150,16 @@ TEST_P(PdfPlacementTest, TheSealStandsWhereItWasPutAndNothingElseChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PdfPlacementTest, ::testing::ValuesIn(placementCases()),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PdfPlacementTest,
+                         ::testing::Combine(::testing::ValuesIn(placementCases()),
+                                            ::testing::Values(PdfSealForm::Annotation,
+                                                              PdfSealForm::PageContent)),
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) +
+                                    (std::get<1>(testCase.param) == PdfSealForm::Annotation
+                                         ? "Annotation"
+                                         : "PageContent");
+                         });
 
 TEST(PdfStamping, ASecondStampAddsASecondSealAndBothTravelWithThePdf) {
     test::TempDir folder;
@@ -157,6 +182,85 @@ TEST(PdfStamping, ASecondStampAddsASecondSealAndBothTravelWithThePdf) {
     EXPECT_EQ(stamps[1].nativeData, "second");
     EXPECT_EQ(stamps[1].page, 2);
     EXPECT_EQ(stamps[1].attachmentName, "経理部長-20261210-142000.vrs");
+}
+
+QPDFObjectHandle::Rectangle rectangleOf(QPDFObjectHandle array) {
+    return array.isRectangle() ? array.getArrayAsRectangle() : QPDFObjectHandle::Rectangle{};
+}
+
+// The seal's annotation as a reader lists it: a printed, locked stamp by the
+// approver, its appearance box the annotation's own, over the asked place; the
+// page's own content untouched.
+TEST(PdfStamping, TheSealIsALockedStampAnnotationThatNamesItsApprover) {
+    const std::string input = test::makeTestPdf({TestPage{}});
+    PdfToStamp pdf = opened(input);
+    PdfSeal seal = testSeal(21, 15);
+    seal.approverName = "山田太郎";
+    seal.alternateText = "印影 経理部 山田太郎 2026/12/10";
+    seal.stampedAt = std::chrono::system_clock::from_time_t(1'797'000'000);
+    pdf.stamp(seal, {1, 30, 40});
+    const std::string stamped = pdf.stamp(seal, {1, 100, 200});
+
+    QPDF before, after;
+    before.processMemoryFile("in.pdf", input.data(), input.size());
+    after.processMemoryFile("out.pdf", stamped.data(), stamped.size());
+    QPDFObjectHandle page = QPDFPageDocumentHelper(after).getAllPages().front().getObjectHandle();
+    EXPECT_EQ(page.getKey("/Contents").getObjGen(), QPDFPageDocumentHelper(before)
+                                                        .getAllPages()
+                                                        .front()
+                                                        .getObjectHandle()
+                                                        .getKey("/Contents")
+                                                        .getObjGen());
+    QPDFObjectHandle annotations = page.getKey("/Annots");
+    ASSERT_TRUE(annotations.isArray());
+    ASSERT_EQ(annotations.getArrayNItems(), 2);
+    const PdfPlacement places[] = {{1, 30, 40}, {1, 100, 200}};
+    for (int i = 0; i < 2; ++i) {
+        QPDFObjectHandle annotation = annotations.getArrayItem(i);
+        EXPECT_TRUE(annotation.getKey("/Subtype").isNameAndEquals("/Stamp"));
+        EXPECT_EQ(annotation.getKey("/F").getIntValue(), pdf::sealAnnotationFlags);
+        EXPECT_EQ(annotation.getKey("/T").getUTF8Value(), "山田太郎");
+        EXPECT_EQ(annotation.getKey("/Contents").getUTF8Value(), "印影 経理部 山田太郎 2026/12/10");
+        EXPECT_EQ(annotation.getKey("/M").getUTF8Value(), pdf::pdfDate(seal.stampedAt));
+        EXPECT_EQ(annotation.getKey("/P").getObjGen(), page.getObjGen());
+        const auto rect = rectangleOf(annotation.getKey("/Rect"));
+        EXPECT_NEAR(rect.llx, places[i].xMm * pointsPerMm, 0.01);
+        EXPECT_NEAR(rect.ury, test::a4HeightPt - places[i].yMm * pointsPerMm, 0.01);
+        EXPECT_NEAR(rect.urx - rect.llx, 21 * pointsPerMm, 0.01);
+        EXPECT_NEAR(rect.ury - rect.lly, 15 * pointsPerMm, 0.01);
+        QPDFObjectHandle normal = annotation.getKey("/AP").getKey("/N");
+        ASSERT_TRUE(normal.isStream());
+        EXPECT_TRUE(normal.getDict().getKey("/Subtype").isNameAndEquals("/Form"));
+        const auto box = rectangleOf(normal.getDict().getKey("/BBox"));
+        EXPECT_EQ(std::tie(box.llx, box.lly, box.urx, box.ury),
+                  std::tie(rect.llx, rect.lly, rect.urx, rect.ury));
+    }
+    EXPECT_NE(annotations.getArrayItem(0).getKey("/NM").getUTF8Value(),
+              annotations.getArrayItem(1).getKey("/NM").getUTF8Value());
+}
+
+TEST(PdfStamping, StampingTimesAreLocalPdfDates) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    const auto at = std::chrono::system_clock::from_time_t(1'797'000'000); // 2026-12-11 14:40 UTC
+    const struct {
+        const char* zone;
+        const char* date;
+    } cases[] = {
+        {"UTC", "D:20261211144000Z"},
+        {"Asia/Tokyo", "D:20261211234000+09'00'"},
+        {"America/St_Johns", "D:20261211111000-03'30'"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(pdf::pdfDate(at), c.date) << c.zone;
+    }
+    if (zone)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(PdfStamping, APdfWithoutStampsSaysSo) {

@@ -24,6 +24,8 @@ struct TestPage {
     std::optional<std::array<double, 4>> cropBox;
     int rotate = 0;
     std::string text = "Approval request";
+    // Content before the page's own drawing, left open for whatever comes after it.
+    std::string leftOpen;
 };
 
 // What a test PDF has besides its pages.
@@ -39,6 +41,14 @@ enum class TestPdfKind {
 inline TestPage rotatedPage(int degrees) {
     TestPage page;
     page.rotate = degrees;
+    return page;
+}
+
+// Three saves the content never restores, a scale by a half between the first
+// and the second: what the page-content placement of a seal must close first.
+inline TestPage unbalancedPage() {
+    TestPage page;
+    page.leftOpen = "q 0.5 0 0 0.5 0 0 cm q q\n";
     return page;
 }
 
@@ -75,8 +85,9 @@ inline QPDFObjectHandle fontResources(QPDF& pdf) {
 inline std::string contentOf(const TestPage& page) {
     const auto& b = page.cropBox ? *page.cropBox : page.mediaBox;
     const std::string x = std::to_string(b[0] + 40), y = std::to_string(b[3] - 60);
-    return "0 g BT /F1 14 Tf " + x + " " + y + " Td (" + page.text + ") Tj ET\n" + "0 G 1 w " +
-           std::to_string(b[0] + 30) + " " + std::to_string(b[3] - 75) + " 250 40 re S\n";
+    return page.leftOpen + "0 g BT /F1 14 Tf " + x + " " + y + " Td (" + page.text + ") Tj ET\n" +
+           "0 G 1 w " + std::to_string(b[0] + 30) + " " + std::to_string(b[3] - 75) +
+           " 250 40 re S\n";
 }
 
 } // namespace testpdf

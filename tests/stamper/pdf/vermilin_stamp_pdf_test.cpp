@@ -14,6 +14,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <sys/stat.h>
@@ -85,9 +86,9 @@ protected:
 
 TEST_F(VermilinStampPdf, AStampedCopyCarriesTheSealTheStampAndTheLogLine) {
     const std::string input = readFile(home / "in.pdf");
-    const VerbRun stamped =
-        stampPdf({"in.pdf", "--out", "out.pdf", "--page", "2", "--at", "200,30", "--seal",
-                  "経理部長", "--name", "山田太郎", "--document-no", "A-0042"});
+    const VerbRun stamped = stampPdf({"in.pdf", "--out", "out.pdf", "--page", "2", "--at", "200,30",
+                                      "--seal", "経理部長", "--name", "山田太郎", "--section",
+                                      "経理部", "--document-no", "A-0042"});
     ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
     EXPECT_EQ(stamped.err, "");
     EXPECT_EQ(readFile(home / "in.pdf"), input);
@@ -116,6 +117,20 @@ TEST_F(VermilinStampPdf, AStampedCopyCarriesTheSealTheStampAndTheLogLine) {
         << info.out;
     EXPECT_NE(info.out.find("Document No : A-0042\nDate : "), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Name : 山田太郎\n"), std::string::npos) << info.out;
+
+    // The seal is the approver's stamp annotation on page 2, named and described.
+    QPDF stampedPdf;
+    stampedPdf.processFile(out.c_str());
+    QPDFObjectHandle annotations =
+        QPDFPageDocumentHelper(stampedPdf).getAllPages().at(1).getObjectHandle().getKey("/Annots");
+    ASSERT_TRUE(annotations.isArray());
+    ASSERT_EQ(annotations.getArrayNItems(), 1);
+    EXPECT_EQ(annotations.getArrayItem(0).getKey("/T").getUTF8Value(), "山田太郎");
+    EXPECT_TRUE(annotations.getArrayItem(0)
+                    .getKey("/Contents")
+                    .getUTF8Value()
+                    .starts_with("印影 経理部 山田太郎 "))
+        << annotations.getArrayItem(0).getKey("/Contents").getUTF8Value();
 
     const VerbRun render = vermilin({"--render", "out.pdf", "--out", "again.svg"});
     EXPECT_EQ(render.exitCode, 0) << render.err;
@@ -270,6 +285,27 @@ TEST_F(VermilinStampPdf, ACopyOnAFullDiskIsRefusedInOneLanguage) {
     EXPECT_TRUE(report->ends_with(": No space left on device; nothing was logged or "
                                   "remembered\n|absent|"))
         << *report;
+}
+
+// --flatten draws the seal into the page's own content, where it lands at its
+// place even after content that leaves saves open; no annotation is added.
+TEST_F(VermilinStampPdf, FlattenDrawsTheSealIntoThePageContent) {
+    writeFile(home / "open.pdf", vermil::test::makeTestPdf({vermil::test::unbalancedPage()}));
+    const VerbRun stamped = stampPdf(
+        {"open.pdf", "--out", "out.pdf", "--at", "169,20", "--seal", "総務課長", "--flatten"},
+        "soumu\n");
+    ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
+    EXPECT_TRUE(readFile(home / "out.pdf").starts_with(readFile(home / "open.pdf")));
+    expectSealAt(home / "out.pdf", 1, QRectF(169, 20, 21, 15));
+    QPDF stampedPdf;
+    stampedPdf.processFile((home / "out.pdf").c_str());
+    EXPECT_FALSE(QPDFPageDocumentHelper(stampedPdf)
+                     .getAllPages()
+                     .front()
+                     .getObjectHandle()
+                     .hasKey("/Annots"));
+    EXPECT_NE(vermilin({"--info", "out.pdf"}).out.find("Stamp 1/1: page 1, 169.0 mm"),
+              std::string::npos);
 }
 
 // A file qpdf reads only by repairing it takes no appended revision: the copy is
