@@ -132,6 +132,10 @@ ExitStatus runStampPdfVerb(const VerbCall& call) {
         return ExitStatus::UsageOrFileError;
     }
     PdfToStamp& pdf = std::get<PdfToStamp>(opened);
+    if (const auto problem = pdf.sealFormProblem(request->form)) {
+        report(call, *problem, request->in);
+        return ExitStatus::UsageOrFileError;
+    }
     if (const auto problem = pdf.placementProblem({request->at.page, 0, 0}, 0, 0)) {
         report(call, *problem, request->in);
         return ExitStatus::UsageOrFileError;

@@ -11,10 +11,12 @@ namespace vermil::cli {
 // mm right of and Y mm below the top-left corner of the page as a reader shows
 // it, and the stamp object attached, both in a revision appended to IN's bytes.
 // IN is never changed; OUT is written as a whole, and only then is the stamp
-// logged and its fields remembered. Exit 1 for a failed check or password, 2 for usage and file
-// errors (OUT the same file as IN, not a PDF, damaged, encrypted, signed, no such page, the seal
-// not wholly on the page), found before the seal dialog's checks where that can be known; nothing
-// is written then. Needs a GUI application (fonts).
+// logged and its fields remembered. Exit 1 for a failed check or password, 2
+// for usage and file errors (OUT the same file as IN, not a PDF, damaged,
+// encrypted, certified against annotations or against a seal drawn into the
+// page, signed but readable only by repairing, no such page, the seal not
+// wholly on the page), found before the seal dialog's checks where that can be
+// known; nothing is written then. Needs a GUI application (fonts).
 ExitStatus runStampPdfVerb(const VerbCall& call);
 
 } // namespace vermil::cli

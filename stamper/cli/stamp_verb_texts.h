@@ -102,9 +102,11 @@ struct StampVerbTexts {
          Caption::same(                                                                            \
              "stamp a copy of a PDF: the whole stamp as --stamp makes it, the seal put on\n"       \
              "the page as a vector stamp annotation and the stamp object attached, both in a\n"    \
-             "revision appended to the copy. IN.pdf is never changed. Refused with exit 2,\n"      \
-             "writing nothing: not a PDF, damaged, encrypted, digitally signed, no such\n"         \
-             "page, the seal not wholly on the page."))                                            \
+             "revision appended to the copy, so digital signatures stay valid. IN.pdf is\n"        \
+             "never changed. Refused with exit 2, writing nothing: not a PDF, damaged,\n"          \
+             "encrypted, certified against annotations (or, with --flatten, against any\n"         \
+             "change to a page), signed but readable only by repairing, no such page, the\n"       \
+             "seal not wholly on the page."))                                                      \
     TEXT(changePasswordVerb,                                                                       \
          Caption::same(                                                                            \
              "change a seal's password: the old password, the new one and the new one again\n"     \

@@ -7,6 +7,7 @@
 #include "stamper/pdf/pdf_page_geometry.h"
 #include "stamper/pdf/pdf_problem_texts.h"
 #include "stamper/pdf/pdf_seal_annotation.h"
+#include "stamper/pdf/pdf_signature.h"
 #include "stamper/pdf/pdf_stamp_attachment.h"
 
 #include <qpdf/Buffer.hh>
@@ -31,6 +32,7 @@ struct PdfToStamp::Document {
     // written whole.
     std::optional<pdf::PdfIncrementalUpdate> update;
     bool repaired = false;
+    pdf::Signatures signatures;
     // A stamp that failed half-way left the document changed: no second try on it.
     bool spoilt = false;
     bool wroteWhole = false;
@@ -115,6 +117,19 @@ void drawIntoPage(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHandle p
         QPDFObjectHandle::newStream(&document, placementContent(matrix, name, unclosed)), false);
 }
 
+// A signed document takes a stamp only as a revision appended after its
+// signatures, and a certified one only where its signature allows annotations.
+std::optional<PdfProblem> signatureProblem(const pdf::Signatures& signatures, bool appendable) {
+    if (signatures.certifiedAllow && *signatures.certifiedAllow < pdf::docMdpAllowsAnnotations) {
+        PdfProblem problem = pdfProblem(PdfRefusal::CertifiedNoAnnotations);
+        problem.permission = *signatures.certifiedAllow;
+        return problem;
+    }
+    if (signatures.any && !appendable)
+        return pdfProblem(PdfRefusal::SignedNeedsRepair);
+    return std::nullopt;
+}
+
 // Everything a stamp may change in the file's own objects: the catalog and its
 // name tree of attachments, the page, its annotations, contents and resources.
 void watchStampTargets(pdf::PdfIncrementalUpdate& update, QPDF& document,
@@ -138,7 +153,7 @@ void watchStampTargets(pdf::PdfIncrementalUpdate& update, QPDF& document,
 // The stamped copy opens with all its pages and lists its stamps, the new one
 // among them; else it is refused as damaged.
 void requireReadable(const std::string& stamped, const PdfSeal& seal, int pageCount) {
-    std::variant<OpenedPdf, PdfProblem> reopened = pdf::openPdf(stamped, pdf::Signatures::Accept);
+    std::variant<OpenedPdf, PdfProblem> reopened = pdf::openPdf(stamped);
     bool whole = false;
     if (auto* copy = std::get_if<OpenedPdf>(&reopened)) {
         whole = static_cast<int>(QPDFPageDocumentHelper(*copy->document).getAllPages().size()) ==
@@ -172,8 +187,7 @@ std::variant<PdfToStamp, PdfProblem> PdfToStamp::open(const std::filesystem::pat
 }
 
 std::variant<PdfToStamp, PdfProblem> PdfToStamp::fromBytes(std::string bytes) {
-    std::variant<OpenedPdf, PdfProblem> opened =
-        pdf::openPdf(std::move(bytes), pdf::Signatures::Refuse);
+    std::variant<OpenedPdf, PdfProblem> opened = pdf::openPdf(std::move(bytes));
     if (auto* problem = std::get_if<PdfProblem>(&opened))
         return std::move(*problem);
     auto document = std::make_unique<Document>();
@@ -181,6 +195,7 @@ std::variant<PdfToStamp, PdfProblem> PdfToStamp::fromBytes(std::string bytes) {
     try {
         QPDF& qpdf = *document->input.document;
         document->pages = QPDFPageDocumentHelper(qpdf).getAllPages();
+        document->signatures = pdf::signaturesOf(qpdf);
         // qpdf found the file's objects only by repairing it: no revision can
         // chain back to cross-references that do not hold.
         document->repaired = pdf::repairedSince(qpdf);
@@ -189,6 +204,9 @@ std::variant<PdfToStamp, PdfProblem> PdfToStamp::fromBytes(std::string bytes) {
     } catch (const std::exception& e) {
         return pdfProblem(PdfRefusal::Damaged, e.what());
     }
+    if (auto problem = signatureProblem(document->signatures,
+                                        document->update.has_value() && !document->repaired))
+        return std::move(*problem);
     return PdfToStamp(std::move(document));
 }
 
@@ -229,8 +247,9 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at, PdfSe
     if (seal.nativeData.size() > maxNativeDataBytes)
         throw PdfStampFailure{pdfProblem(
             PdfRefusal::Damaged, std::string(PdfDamageCaptions::stampObjectTooLarge.english))};
-    std::variant<OpenedPdf, PdfProblem> sealPdf =
-        pdf::openPdf(seal.picturePdf, pdf::Signatures::Accept);
+    if (auto problem = sealFormProblem(form))
+        throw PdfStampFailure{std::move(*problem)};
+    std::variant<OpenedPdf, PdfProblem> sealPdf = pdf::openPdf(seal.picturePdf);
     if (std::holds_alternative<PdfProblem>(sealPdf))
         throw PdfStampFailure{pdfProblem(
             PdfRefusal::Damaged, std::string(PdfDamageCaptions::sealPictureUnreadable.english))};
@@ -271,6 +290,9 @@ std::string PdfToStamp::stampedBytes(const PdfSeal& seal) {
         document_->wroteWhole = false;
         return stamped;
     }
+    // What qpdf repaired while stamping: a rewrite would break the signatures.
+    if (document_->signatures.any)
+        throw PdfStampFailure{pdfProblem(PdfRefusal::SignedNeedsRepair)};
     std::string stamped = written(document);
     // qpdf writes a sound file from a sound one; from one it had to repair it
     // can write one that no reader takes. Such a copy is checked before anyone
@@ -279,6 +301,12 @@ std::string PdfToStamp::stampedBytes(const PdfSeal& seal) {
         requireReadable(stamped, seal, pageCount());
     document_->wroteWhole = true;
     return stamped;
+}
+
+std::optional<PdfProblem> PdfToStamp::sealFormProblem(PdfSealForm form) const {
+    if (form == PdfSealForm::PageContent && document_->signatures.certifiedAllow)
+        return pdfProblem(PdfRefusal::CertifiedNoContent);
+    return std::nullopt;
 }
 
 bool PdfToStamp::wroteWhole() const {

@@ -54,8 +54,10 @@ enum class PdfSealForm {
 };
 
 // A PDF opened for stamping: read once, checked for everything that forbids a
-// stamp (not a PDF, damaged beyond repair, encrypted, signed), then stamped in
-// memory. The input file is never written.
+// stamp (not a PDF, damaged beyond repair, encrypted, certified against
+// annotations, signed but readable only by repairing), then stamped in memory.
+// A signed document is stamped in a revision after its signatures, which stay
+// valid for the revisions they sign. The input file is never written.
 //
 //     auto opened = PdfToStamp::open("in.pdf");
 //     if (auto* problem = std::get_if<PdfProblem>(&opened)) { report(*problem); return; }
@@ -87,6 +89,9 @@ public:
     // PdfStampFailure when the placement is refused or qpdf cannot write the result.
     std::string stamp(const PdfSeal& seal, const PdfPlacement& at,
                       PdfSealForm form = PdfSealForm::Annotation);
+    // CertifiedNoContent when the document's certifying signature forbids a seal
+    // in that form; nullopt when it may go on.
+    std::optional<PdfProblem> sealFormProblem(PdfSealForm form) const;
     // True when the last stamp wrote the document whole instead of appending a
     // revision: qpdf had to repair the input to read it.
     bool wroteWhole() const;

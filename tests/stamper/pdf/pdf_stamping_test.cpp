@@ -5,6 +5,7 @@
 #include "pdf_tool_views.h"
 #include "test_pdfs.h"
 #include "test_seals.h"
+#include "tiny_pdf.h"
 
 #include "stamper/pdf/pdf_seal_annotation.h"
 #include "stamper/pdf/pdf_stamp_reading.h"
@@ -288,7 +289,15 @@ std::vector<RefusalCase> openRefusals() {
          PdfRefusal::Damaged},
         {"Encrypted", test::makeTestPdf({TestPage{}}, TestPdfKind::Encrypted),
          PdfRefusal::Encrypted},
-        {"Signed", test::makeTestPdf({TestPage{}}, TestPdfKind::Signed), PdfRefusal::Signed},
+        {"CertifiedAgainstAnyChange",
+         test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedNoChanges),
+         PdfRefusal::CertifiedNoAnnotations},
+        {"CertifiedForFormFillingOnly",
+         test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedFormFilling),
+         PdfRefusal::CertifiedNoAnnotations},
+        {"SignedAndRepaired",
+         test::withXrefOffsetsOff(test::makeTestPdf({TestPage{}}, TestPdfKind::Signed)),
+         PdfRefusal::SignedNeedsRepair},
     };
 }
 
@@ -303,6 +312,48 @@ TEST(PdfStamping, PdfsThatMustNotBeStampedAreRefusedOnOpening) {
                 std::string::npos)
                 << c.name;
     }
+}
+
+// A signed or certified document takes a stamp annotation in a revision after
+// its signatures; a signature field without a value is no signature. Only a
+// seal drawn into the page is refused by a certifying signature that allows
+// annotations.
+TEST(PdfStamping, SignedDocumentsAreStampedAfterTheirSignatures) {
+    const struct {
+        const char* name;
+        TestPdfKind kind;
+        bool pageContentAllowed;
+    } cases[] = {
+        {"Signed", TestPdfKind::Signed, true},
+        {"EmptySignatureField", TestPdfKind::EmptySignatureField, true},
+        {"CertifiedForAnnotations", TestPdfKind::CertifiedAnnotations, false},
+    };
+    for (const auto& c : cases) {
+        const std::string input = test::makeTestPdf({TestPage{}}, c.kind);
+        PdfToStamp pdf = opened(input);
+        EXPECT_EQ(!pdf.sealFormProblem(PdfSealForm::PageContent), c.pageContentAllowed) << c.name;
+        EXPECT_FALSE(pdf.sealFormProblem(PdfSealForm::Annotation)) << c.name;
+        EXPECT_TRUE(pdf.stamp(testSeal(21, 15), {1, 30, 40}).starts_with(input)) << c.name;
+        if (c.pageContentAllowed)
+            EXPECT_TRUE(opened(input)
+                            .stamp(testSeal(21, 15), {1, 30, 40}, PdfSealForm::PageContent)
+                            .starts_with(input))
+                << c.name;
+        else
+            EXPECT_THROW(
+                opened(input).stamp(testSeal(21, 15), {1, 30, 40}, PdfSealForm::PageContent),
+                PdfStampFailure)
+                << c.name;
+    }
+}
+
+TEST(PdfStamping, ACertifiedRefusalNamesThePermission) {
+    auto result =
+        PdfToStamp::fromBytes(test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedFormFilling));
+    ASSERT_TRUE(std::holds_alternative<PdfProblem>(result));
+    EXPECT_EQ(pdfProblemMessage(std::get<PdfProblem>(result), "in.pdf", Language::English),
+              "in.pdf is certified by a signature whose permissions (DocMDP P=2) forbid adding "
+              "annotations, so it is not stamped");
 }
 
 TEST(PdfStamping, ASealThatWouldStickOutOfThePageOrANoPageIsRefused) {

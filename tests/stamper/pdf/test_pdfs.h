@@ -31,11 +31,15 @@ struct TestPage {
 // What a test PDF has besides its pages.
 enum class TestPdfKind {
     Plain,
-    InheritedResources, // the font resources on the page tree's root instead of each page
-    SharedResources,    // every page draws with one resource dictionary object
-    Signed,             // a filled signature field, as a signing program leaves it
-    Encrypted,          // encrypted with an empty user password (AES-256)
-    XrefStream,         // objects in object streams, found through a cross-reference stream
+    InheritedResources,   // the font resources on the page tree's root instead of each page
+    SharedResources,      // every page draws with one resource dictionary object
+    Signed,               // a filled signature field, as a signing program leaves it
+    EmptySignatureField,  // a form with a signature field no one has signed yet (/SigFlags 1)
+    CertifiedNoChanges,   // certified by a signature that allows no change (DocMDP P=1)
+    CertifiedFormFilling, // ... that allows filling in the form and signing (P=2)
+    CertifiedAnnotations, // ... that allows annotations as well (P=3)
+    Encrypted,            // encrypted with an empty user password (AES-256)
+    XrefStream,           // objects in object streams, found through a cross-reference stream
 };
 
 inline TestPage rotatedPage(int degrees) {
@@ -90,6 +94,41 @@ inline std::string contentOf(const TestPage& page) {
            " 250 40 re S\n";
 }
 
+// The signature's value: none for an empty field, a reference to DocMDP with
+// its permission for a certifying signature.
+inline std::string signatureValue(TestPdfKind kind) {
+    if (kind == TestPdfKind::EmptySignatureField)
+        return "";
+    const int permission = kind == TestPdfKind::CertifiedNoChanges     ? 1
+                           : kind == TestPdfKind::CertifiedFormFilling ? 2
+                                                                       : 3;
+    const std::string reference =
+        kind == TestPdfKind::Signed
+            ? ""
+            : "/Reference [<< /Type /SigRef /TransformMethod /DocMDP /TransformParams << "
+              "/Type /TransformParams /V /1.2 /P " +
+                  std::to_string(permission) + " >> >>] ";
+    return "/V << /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
+           "/Contents <00> /ByteRange [0 0 0 0] " +
+           reference + ">>";
+}
+
+inline void addSignatureField(QPDF& pdf, TestPdfKind kind) {
+    QPDFObjectHandle field = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /FT /Sig /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] " +
+        signatureValue(kind) + " >>"));
+    QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
+    form.replaceKey("/Fields", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{field}));
+    form.replaceKey("/SigFlags",
+                    QPDFObjectHandle::newInteger(kind == TestPdfKind::EmptySignatureField ? 1 : 3));
+    pdf.getRoot().replaceKey("/AcroForm", form);
+    if (kind >= TestPdfKind::CertifiedNoChanges) {
+        QPDFObjectHandle permissions = QPDFObjectHandle::newDictionary();
+        permissions.replaceKey("/DocMDP", field.getKey("/V"));
+        pdf.getRoot().replaceKey("/Perms", permissions);
+    }
+}
+
 } // namespace testpdf
 
 inline std::string makeTestPdf(const std::vector<TestPage>& pages,
@@ -118,17 +157,8 @@ inline std::string makeTestPdf(const std::vector<TestPage>& pages,
         for (QPDFPageObjectHelper& page : pagesHelper.getAllPages())
             page.getObjectHandle().removeKey("/Resources");
     }
-    if (kind == TestPdfKind::Signed) {
-        QPDFObjectHandle field = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /FT /Sig /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] "
-            "/V << /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
-            "/Contents <00> /ByteRange [0 0 0 0] >> >>"));
-        QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
-        form.replaceKey("/Fields",
-                        QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{field}));
-        form.replaceKey("/SigFlags", QPDFObjectHandle::newInteger(3));
-        pdf.getRoot().replaceKey("/AcroForm", form);
-    }
+    if (kind >= TestPdfKind::Signed && kind <= TestPdfKind::CertifiedAnnotations)
+        testpdf::addSignatureField(pdf, kind);
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setStaticID(true);

@@ -162,7 +162,10 @@ TEST_F(VermilinStampPdf, WhatMustNotBeStampedIsRefusedAndNothingIsWritten) {
     writeFile(home / "damaged.pdf", "%PDF-1.7\n%broken off after the header\n");
     writeFile(home / "encrypted.pdf",
               vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::Encrypted));
-    writeFile(home / "signed.pdf", vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::Signed));
+    writeFile(home / "certified.pdf",
+              vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedNoChanges));
+    writeFile(home / "annotatable.pdf",
+              vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedAnnotations));
     std::filesystem::create_symlink(home / "in.pdf", home / "link.pdf");
     std::filesystem::create_directories(home / ".config");
     const auto before = filesOf(home.path());
@@ -174,8 +177,11 @@ TEST_F(VermilinStampPdf, WhatMustNotBeStampedIsRefusedAndNothingIsWritten) {
         {{"damaged.pdf", "--out", "out.pdf", "--at", "10,10"},
          "damaged.pdf is damaged and cannot be repaired"},
         {{"encrypted.pdf", "--out", "out.pdf", "--at", "10,10"}, "encrypted.pdf is encrypted"},
-        {{"signed.pdf", "--out", "out.pdf", "--at", "10,10"},
-         "signed.pdf carries a digital signature; stamping rewrites the file and would break"},
+        {{"certified.pdf", "--out", "out.pdf", "--at", "10,10"},
+         "certified.pdf is certified by a signature whose permissions (DocMDP P=1) forbid "
+         "adding annotations, so it is not stamped"},
+        {{"annotatable.pdf", "--out", "out.pdf", "--at", "10,10", "--flatten"},
+         "annotatable.pdf is certified by a signature that forbids changing its pages' content"},
         {{"in.pdf", "--out", "out.pdf", "--at", "10,10", "--page", "3"},
          "in.pdf has 2 pages; there is no page 3"},
         {{"in.pdf", "--out", "out.pdf", "--at", "200,290", "--seal", "経理部長"},
@@ -306,6 +312,22 @@ TEST_F(VermilinStampPdf, FlattenDrawsTheSealIntoThePageContent) {
                      .hasKey("/Annots"));
     EXPECT_NE(vermilin({"--info", "out.pdf"}).out.find("Stamp 1/1: page 1, 169.0 mm"),
               std::string::npos);
+}
+
+// A signed PDF and a form with an empty signature field are stamped, each in a
+// revision after the bytes it had, and list their stamp.
+TEST_F(VermilinStampPdf, SignedPdfsAndEmptySignatureFieldsAreStamped) {
+    for (const TestPdfKind kind : {TestPdfKind::Signed, TestPdfKind::EmptySignatureField}) {
+        const std::string input = vermil::test::makeTestPdf({TestPage{}}, kind);
+        writeFile(home / "form.pdf", input);
+        const VerbRun stamped =
+            stampPdf({"form.pdf", "--out", "out.pdf", "--at", "20,30", "--seal", "経理部長"});
+        ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
+        EXPECT_EQ(stamped.err, "");
+        EXPECT_TRUE(readFile(home / "out.pdf").starts_with(input));
+        expectSealAt(home / "out.pdf", 1, QRectF(20, 30, 16, 16));
+        EXPECT_EQ(vermilin({"--info", "out.pdf"}).out.rfind("Stamp 1/1: page 1, 20.0 mm", 0), 0u);
+    }
 }
 
 // A file qpdf reads only by repairing it takes no appended revision: the copy is
