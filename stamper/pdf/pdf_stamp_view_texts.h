@@ -15,6 +15,8 @@ namespace vermil {
     TEXT(zoomOut, {.japanese = "縮小(&O)", .english = "Zoom &Out"})                                                                \
     TEXT(fitPage, {.japanese = "ページ全体(&F)", .english = "&Fit Page"})                                                          \
     TEXT(close, {.japanese = "閉じる(&C)", .english = "&Close"})                                                                   \
+    /* the seal drawn into the page's own content instead of a stamp annotation */                                                 \
+    TEXT(drawIntoPage, {.japanese = "ページに描き込む(&D)", .english = "&Draw into the Page"})                                     \
     /* the status line while the seal fits under the pointer */                                                                    \
     TEXT(placeHint, {.japanese = "押印する位置をクリックしてください。",                                                           \
                      .english = "Click where the seal goes."})                                                                     \

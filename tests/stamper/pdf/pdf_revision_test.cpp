@@ -54,6 +54,14 @@ std::string qdfPdf(const std::filesystem::path& folder) {
         folder / "qdf.pdf");
 }
 
+std::string linearizedPdf(const std::filesystem::path& folder) {
+    test::writeFile(folder / "source.pdf", test::makeTestPdf({TestPage{}, TestPage{}}));
+    return toolOutput("qpdf", "qpdf",
+                      {"--linearize", test::pathText(folder / "source.pdf"),
+                       test::pathText(folder / "linearized.pdf")},
+                      folder / "linearized.pdf");
+}
+
 struct SourceCase {
     const char* name;
     std::function<std::string(const std::filesystem::path&)> make;
@@ -83,6 +91,7 @@ std::vector<SourceCase> sources() {
         {"Ghostscript", ghostscriptPdf, true},
         {"MutoolCreate", mutoolPdf, true},
         {"QpdfQdf", qdfPdf, true},
+        {"QpdfLinearized", linearizedPdf, true},
     };
 }
 
