@@ -35,6 +35,27 @@ std::optional<long long> numberAt(std::string_view text, std::size_t& at) {
     return value;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Where the header is as qpdf finds it: the first "%PDF-" in the first kilobyte
+// that a version (digits, a dot, digits) follows. qpdf reads every offset of the
+// file from there, so an update's offsets would have to be too.
+std::optional<std::size_t> headerOffset(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, 1024);
+    for (std::size_t at = head.find("%PDF-"); at != std::string_view::npos;
+         at = head.find("%PDF-", at + 1)) {
+        std::size_t p = at + 5;
+        const std::size_t major = p;
+        while (p < bytes.size() && isDigit(bytes[p]))
+            ++p;
+        if (p > major && p + 1 < bytes.size() && bytes[p] == '.' && isDigit(bytes[p + 1]))
+            return at;
+    }
+    return std::nullopt;
+}
+
 std::optional<long long> lastXrefOffset(std::string_view bytes) {
     const std::size_t tail =
         bytes.size() > startxrefSearchBytes ? bytes.size() - startxrefSearchBytes : 0;
@@ -168,7 +189,7 @@ PdfIncrementalUpdate::PdfIncrementalUpdate(QPDF& document, std::size_t originalS
 
 std::optional<PdfIncrementalUpdate> PdfIncrementalUpdate::begin(QPDF& document,
                                                                 std::string_view original) {
-    if (original.substr(0, 5) != "%PDF-" || document.isEncrypted())
+    if (headerOffset(original) != std::size_t{0} || document.isEncrypted())
         return std::nullopt;
     const auto offset = lastXrefOffset(original);
     if (!offset)

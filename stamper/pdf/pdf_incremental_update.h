@@ -30,8 +30,8 @@ enum class XrefKind { Table, Stream };
 class PdfIncrementalUpdate {
 public:
     // nullopt when the file's last cross-reference section cannot be found from
-    // its end (startxref), or the header is not at its start: qpdf then found
-    // the objects some other way, and nothing can chain back.
+    // its end (startxref), or the header qpdf reads offsets from is not at its
+    // start: nothing could chain back as qpdf and other readers see the file.
     static std::optional<PdfIncrementalUpdate> begin(QPDF& document, std::string_view original);
 
     XrefKind xrefKind() const { return kind_; }

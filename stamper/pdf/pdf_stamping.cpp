@@ -1,20 +1,18 @@
 #include "stamper/pdf/pdf_stamping.h"
 
 #include "stamper/document/native_data_archive.h"
-#include "stamper/pdf/pdf_content_balance.h"
 #include "stamper/pdf/pdf_incremental_update.h"
 #include "stamper/pdf/pdf_open.h"
 #include "stamper/pdf/pdf_page_geometry.h"
 #include "stamper/pdf/pdf_problem_texts.h"
 #include "stamper/pdf/pdf_seal_annotation.h"
+#include "stamper/pdf/pdf_seal_in_page_content.h"
 #include "stamper/pdf/pdf_signature.h"
 #include "stamper/pdf/pdf_stamp_attachment.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <QByteArray>
 
 #include <algorithm>
 #include <exception>
@@ -40,45 +38,11 @@ struct PdfToStamp::Document {
 
 namespace {
 
-// Six decimals of a user-space unit: far below a device pixel.
-std::string number(double value) {
-    std::string text = QByteArray::number(value, 'f', 6).toStdString();
-    return text == "-0.000000" ? "0" : text;
-}
-
-// After the page's content and its own unclosed saves: the `q` put before the
-// content is closed last, so the seal starts from the page's initial state.
-std::string placementContent(const QPDFObjectHandle::Matrix& m, const std::string& name,
-                             int unclosedSaves) {
-    std::string closing = "\n";
-    for (int i = 0; i < unclosedSaves; ++i)
-        closing += "Q\n";
-    return closing + "Q\nq\n" + number(m.a) + " " + number(m.b) + " " + number(m.c) + " " +
-           number(m.d) + " " + number(m.e) + " " + number(m.f) + " cm\n" + name + " Do\nQ\n";
-}
-
 PdfProblem pageOutOfRange(int page, int pageCount) {
     PdfProblem problem = pdfProblem(PdfRefusal::PageOutOfRange);
     problem.page = page;
     problem.pageCount = pageCount;
     return problem;
-}
-
-// The page's own resources and their XObject dictionary, copied first where they
-// are inherited or shared with other pages, so that the seal lands on this page only.
-QPDFObjectHandle resourcesForSeal(QPDFPageObjectHelper& page) {
-    QPDFObjectHandle resources = page.getAttribute("/Resources", true);
-    if (!resources.isDictionary()) {
-        resources = QPDFObjectHandle::newDictionary();
-        page.getObjectHandle().replaceKey("/Resources", resources);
-    }
-    QPDFObjectHandle xobjects = resources.getKey("/XObject");
-    if (!xobjects.isDictionary())
-        xobjects = QPDFObjectHandle::newDictionary();
-    else if (xobjects.isIndirect())
-        xobjects = xobjects.shallowCopy();
-    resources.replaceKey("/XObject", xobjects);
-    return resources;
 }
 
 // The seal's one page as a form XObject of `document`.
@@ -96,25 +60,6 @@ std::string written(QPDF& document) {
     writer.write();
     const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
-}
-
-// The seal drawn after the page's own content. `repaired` learns what qpdf had
-// to repair so far; what it says of the content's own syntax while counting its
-// saves does not count: readers draw such content all the same.
-void drawIntoPage(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHandle picture,
-                  const QPDFObjectHandle::Matrix& matrix, bool& repaired) {
-    QPDFObjectHandle resources = resourcesForSeal(page);
-    int suffix = 1;
-    const std::string name = resources.getUniqueResourceName("/VermilSeal", suffix);
-    resources.getKey("/XObject").replaceKey(name, picture);
-    repaired = pdf::repairedSince(document) || repaired;
-    const int unclosed = pdf::unclosedSaves(page);
-    (void)document.getWarnings();
-    // The page's own drawing in q ... Q, its unclosed saves closed: whatever state
-    // it leaves behind (a transformation, a clip, a colour) never reaches the seal.
-    page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
-    page.addPageContents(
-        QPDFObjectHandle::newStream(&document, placementContent(matrix, name, unclosed)), false);
 }
 
 // A signed document takes a stamp only as a revision appended after its
@@ -267,7 +212,7 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at, PdfSe
         if (form == PdfSealForm::Annotation)
             pdf::addSealAnnotation(document, page, picture, matrix, seal);
         else
-            drawIntoPage(document, page, picture, matrix, document_->repaired);
+            pdf::drawSealIntoPage(document, page, picture, matrix, document_->repaired);
         pdf::attachStamp(document, seal, at);
         return stampedBytes(seal);
     } catch (const PdfStampFailure&) {

@@ -231,6 +231,20 @@ TEST_F(PdfStampViewModelTest, TheSealGoesOnThePageInTheFormChosen) {
     }
 }
 
+// A PDF that could only be read by repairing it is saved whole, and the user is told.
+TEST_F(PdfStampViewModelTest, ARepairedPdfIsSavedWholeAndTheUserIsTold) {
+    input = f.dir / "repaired.pdf";
+    test::writeFile(input, test::withXrefOffsetsOff(test::tinyPdf({{}})));
+    model = std::make_unique<PdfStampViewModel>(*f.document, f.prompter, f.taker);
+    ASSERT_TRUE(model->open(input));
+    f.chooser.answers = {QString::fromStdString((f.dir / "out.pdf").string())};
+    ASSERT_EQ(model->placeAt(pointerAt(*model, 60, 40), f.chooser), Placed::Saved);
+    ASSERT_EQ(f.prompter.messages.size(), 1);
+    EXPECT_TRUE(f.prompter.messages.front().contains("could only be read by repairing it"))
+        << f.prompter.messages.front().toStdString();
+    EXPECT_EQ(stampsIn(f.dir / "out.pdf").size(), 1u);
+}
+
 TEST_F(PdfStampViewModelTest, AClickStampsSavesAndShowsTheStampedPdfThenStampsAgain) {
     PdfStampViewModel& m = openModel({{}, {100, 200, 90, {}}});
     const std::string before = test::readFile(input);
