@@ -1,6 +1,7 @@
 // Stamping page 1 of a 50-page PDF against a plain rewrite of the same file by
-// qpdf, the work `qpdf IN.pdf OUT.pdf` does: the stamp should cost little more
-// than the rewrite it cannot avoid. The seal's picture is drawn in each stamp.
+// qpdf, the work `qpdf IN.pdf OUT.pdf` does: the stamp is a revision appended to
+// the file, so it should cost less than the rewrite and grow little with the
+// document. The seal's picture is drawn in each stamp.
 // With --write-pdf FILE it only writes the document, for bench/stamp_pdf_command.sh.
 #include "fifty_page_pdf.h"
 

@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   xvfb xauth x11-utils
   qt6-pdf-dev libqpdf-dev qpdf poppler-utils librsvg2-bin
+  mupdf-tools ghostscript libnss3-tools
   desktop-file-utils libxml2-utils shared-mime-info libxcb1-dev libx11-dev
   ccache clang-format
   "$@"

@@ -36,10 +36,11 @@ constexpr std::array<Option, 2> pictureOptions{{
     {"--dpi", "N", ""},
 }};
 
-constexpr std::array<Option, 3> pdfPlaceOptions{{
+constexpr std::array<Option, 4> pdfPlaceOptions{{
     {"--out", "OUT.pdf", VermilinHelpCaptions::outPdfOption.english, true},
     {"--at", "X,Y", VermilinHelpCaptions::atOption.english, true},
     {"--page", "N", VermilinHelpCaptions::pageOption.english},
+    {"--flatten", "", VermilinHelpCaptions::flattenOption.english},
 }};
 
 constexpr auto stampOptions = joined(stampFieldOptions, pictureOptions);

@@ -24,6 +24,7 @@ struct PdfStampRequest {
     std::filesystem::path in;
     std::filesystem::path out;
     PdfPlacement at;
+    PdfSealForm form = PdfSealForm::Annotation;
     StampFields fields;
 };
 
@@ -59,6 +60,8 @@ std::optional<PdfStampRequest> readRequest(const VerbCall& call) {
     if (!page || !readPosition(call, r.at))
         return std::nullopt;
     r.at.page = *page;
+    if (call.has("--flatten"))
+        r.form = PdfSealForm::PageContent;
     if (sameFile(r.in, r.out)) {
         call.error() << t::outIsIn << "\n";
         return std::nullopt;
@@ -88,7 +91,7 @@ private:
     std::optional<std::string> stampedCopy() {
         try {
             const PdfSeal seal = pdfSealOf(document_);
-            return pdf_.stamp(seal, r_.at);
+            return pdf_.stamp(seal, r_.at, r_.form);
         } catch (const NativeDataError& e) {
             call_.error() << t::pdfNotWritten(r_.out.string(), e.what()) << "\n";
         } catch (const PdfStampFailure& failure) {
@@ -102,8 +105,11 @@ private:
 
     bool writeCopy(const std::string& bytes) {
         std::error_code error;
-        if (writeFileAtomically(r_.out, bytes, error))
+        if (writeFileAtomically(r_.out, bytes, error)) {
+            if (pdf_.wroteWhole())
+                call_.error() << pdfRewriteNotice(r_.in.string(), Language::English) << "\n";
             return true;
+        }
         call_.error() << t::pdfNotWritten(r_.out.string(), t::notWrittenReason(error)) << "\n";
         return false;
     }
@@ -126,6 +132,10 @@ ExitStatus runStampPdfVerb(const VerbCall& call) {
         return ExitStatus::UsageOrFileError;
     }
     PdfToStamp& pdf = std::get<PdfToStamp>(opened);
+    if (const auto problem = pdf.sealFormProblem(request->form)) {
+        report(call, *problem, request->in);
+        return ExitStatus::UsageOrFileError;
+    }
     if (const auto problem = pdf.placementProblem({request->at.page, 0, 0}, 0, 0)) {
         report(call, *problem, request->in);
         return ExitStatus::UsageOrFileError;

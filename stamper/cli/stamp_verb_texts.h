@@ -100,10 +100,13 @@ struct StampVerbTexts {
              "else the remembered one. A failed check or password writes nothing."))               \
     TEXT(stampPdfVerb,                                                                             \
          Caption::same(                                                                            \
-             "stamp a copy of a PDF: the whole stamp as --stamp makes it, the seal drawn on\n"     \
-             "the page as vector art and the stamp object attached to the copy. IN.pdf is\n"       \
+             "stamp a copy of a PDF: the whole stamp as --stamp makes it, the seal put on\n"       \
+             "the page as a vector stamp annotation and the stamp object attached, both in a\n"    \
+             "revision appended to the copy, so digital signatures stay valid. IN.pdf is\n"        \
              "never changed. Refused with exit 2, writing nothing: not a PDF, damaged,\n"          \
-             "encrypted, digitally signed, no such page, the seal not wholly on the page."))       \
+             "encrypted, certified against annotations (or, with --flatten, against any\n"         \
+             "change to a page), signed but readable only by repairing, no such page, the\n"       \
+             "seal not wholly on the page."))                                                      \
     TEXT(changePasswordVerb,                                                                       \
          Caption::same(                                                                            \
              "change a seal's password: the old password, the new one and the new one again\n"     \
@@ -115,6 +118,9 @@ struct StampVerbTexts {
     TEXT(atOption,                                                                                 \
          Caption::same("the seal's top-left corner, in mm from the page's top-left corner"))       \
     TEXT(pageOption, Caption::same("the page to stamp (default 1)"))                               \
+    TEXT(flattenOption,                                                                            \
+         Caption::same("draw the seal into the page's own content instead of a locked stamp "      \
+                       "annotation"))                                                              \
     TEXT(sealOption,                                                                               \
          Caption::same("the seal to use, by its exact name (default: the one used last)"))         \
     TEXT(passwordStdinOption,                                                                      \

@@ -1,7 +1,6 @@
 #include "stamper/pdf/pdf_open.h"
 
 #include "stamper/pdf/pdf_problem_texts.h"
-#include "stamper/pdf/pdf_signature.h"
 #include "stamper/pdf/pdf_stamp_reading.h"
 #include "stamper/pdf/pdf_stamping.h"
 
@@ -10,6 +9,7 @@
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <algorithm>
 #include <exception>
 
 namespace vermil::pdf {
@@ -49,7 +49,7 @@ std::variant<std::string, PdfProblem> readPdfFile(const std::filesystem::path& f
     return pdfProblem(PdfRefusal::Unreadable, error.message());
 }
 
-std::variant<OpenedPdf, PdfProblem> openPdf(std::string bytes, Signatures signatures) {
+std::variant<OpenedPdf, PdfProblem> openPdf(std::string bytes) {
     if (!looksLikePdf(std::string_view(bytes).substr(0, 1024)))
         return pdfProblem(PdfRefusal::NotPdf);
     OpenedPdf pdf{std::make_unique<std::string>(std::move(bytes)), std::make_unique<QPDF>()};
@@ -62,8 +62,6 @@ std::variant<OpenedPdf, PdfProblem> openPdf(std::string bytes, Signatures signat
         // found now rather than after the seal dialog.
         if (auto problem = pageTreeProblem(*pdf.document))
             return std::move(*problem);
-        if (signatures == Signatures::Refuse && hasDigitalSignature(*pdf.document))
-            return pdfProblem(PdfRefusal::Signed);
     } catch (const QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password)
             return pdfProblem(PdfRefusal::Encrypted);
@@ -72,6 +70,13 @@ std::variant<OpenedPdf, PdfProblem> openPdf(std::string bytes, Signatures signat
         return pdfProblem(PdfRefusal::Damaged, reasonOf(e));
     }
     return pdf;
+}
+
+bool repairedSince(QPDF& document) {
+    const std::vector<QPDFExc> warnings = document.getWarnings();
+    return std::any_of(warnings.begin(), warnings.end(), [](const QPDFExc& warning) {
+        return warning.getErrorCode() != qpdf_e_object;
+    });
 }
 
 } // namespace vermil::pdf

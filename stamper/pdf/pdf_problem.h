@@ -8,24 +8,28 @@ namespace vermil {
 
 // Why a PDF cannot be stamped, or why its stamps cannot be read.
 enum class PdfRefusal {
-    Unreadable,     // the file cannot be opened or read
-    TooLarge,       // larger than maxStampPdfBytes
-    NotPdf,         // no PDF header
-    Damaged,        // qpdf could not read or repair it
-    Encrypted,      // rewriting it would drop or need its password
-    Signed,         // rewriting it would break the digital signature
-    PageOutOfRange, // the page number is not one of the document's
-    OutsidePage,    // the seal would not lie wholly on the visible page
-    NoStamps,       // reading stamps: the PDF carries none
+    Unreadable,             // the file cannot be opened or read
+    TooLarge,               // larger than maxStampPdfBytes
+    NotPdf,                 // no PDF header
+    Damaged,                // qpdf could not read or repair it
+    Encrypted,              // rewriting it would drop or need its password
+    CertifiedNoAnnotations, // its certifying signature allows no annotation (DocMDP 1 or 2)
+    CertifiedNoContent,     // its certifying signature allows no change to a page's content
+    SignedNeedsRepair,      // signed, and readable only by repairing: a rewrite would break it
+    PageOutOfRange,         // the page number is not one of the document's
+    OutsidePage,            // the seal would not lie wholly on the visible page
+    NoStamps,               // reading stamps: the PDF carries none
 };
 
 // A refusal with its details: `detail` is qpdf's reason for Damaged and the
-// system's reason for Unreadable (UTF-8); `page` the page asked for, with the
+// system's reason for Unreadable (UTF-8); `permission` the certifying signature's
+// DocMDP permission (CertifiedNoAnnotations); `page` the page asked for, with the
 // document's page count (PageOutOfRange) or that page's visible size and the
 // seal's (OutsidePage).
 struct PdfProblem {
     PdfRefusal refusal = PdfRefusal::Unreadable;
     std::string detail;
+    int permission = 0;
     int page = 0;
     int pageCount = 0;
     double pageWidthMm = 0;
@@ -45,5 +49,9 @@ inline PdfProblem pdfProblem(PdfRefusal refusal, std::string detail = {}) {
 // language, UTF-8.
 std::string pdfProblemMessage(const PdfProblem& problem, const std::string& fileUtf8,
                               Language language);
+
+// The notice that a stamped copy of `fileUtf8` was written whole (see
+// PdfToStamp::wroteWhole), UTF-8.
+std::string pdfRewriteNotice(const std::string& fileUtf8, Language language);
 
 } // namespace vermil

@@ -29,8 +29,12 @@ const QString& patternOf(const PdfProblem& p, const PdfProblemTexts& texts) {
         return texts.damaged;
     case PdfRefusal::Encrypted:
         return texts.encrypted;
-    case PdfRefusal::Signed:
-        return texts.signedPdf;
+    case PdfRefusal::CertifiedNoAnnotations:
+        return texts.certifiedNoAnnotations;
+    case PdfRefusal::CertifiedNoContent:
+        return texts.certifiedNoContent;
+    case PdfRefusal::SignedNeedsRepair:
+        return texts.signedNeedsRepair;
     case PdfRefusal::PageOutOfRange:
         return p.pageCount == 1 ? texts.pageOutOfRangeOfOne : texts.pageOutOfRange;
     case PdfRefusal::OutsidePage:
@@ -54,6 +58,8 @@ std::string pdfProblemMessage(const PdfProblem& problem, const std::string& file
     case PdfRefusal::Unreadable:
     case PdfRefusal::Damaged:
         return fill(pattern, {fileUtf8, problem.detail});
+    case PdfRefusal::CertifiedNoAnnotations:
+        return fill(pattern, {fileUtf8, std::to_string(problem.permission)});
     case PdfRefusal::PageOutOfRange:
         return fill(pattern,
                     {fileUtf8, std::to_string(problem.pageCount), std::to_string(problem.page)});
@@ -65,11 +71,16 @@ std::string pdfProblemMessage(const PdfProblem& problem, const std::string& file
     case PdfRefusal::TooLarge:
     case PdfRefusal::NotPdf:
     case PdfRefusal::Encrypted:
-    case PdfRefusal::Signed:
+    case PdfRefusal::CertifiedNoContent:
+    case PdfRefusal::SignedNeedsRepair:
     case PdfRefusal::NoStamps:
         break;
     }
     return fill(pattern, {fileUtf8});
+}
+
+std::string pdfRewriteNotice(const std::string& fileUtf8, Language language) {
+    return fill(PdfProblemTexts::of(language).rewrittenWhole, {fileUtf8});
 }
 
 } // namespace vermil

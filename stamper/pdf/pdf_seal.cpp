@@ -25,6 +25,15 @@ std::string fileNamePart(const std::string& utf8) {
     return part.empty() ? std::string("seal") : part;
 }
 
+// "印影 経理部 山田 2026/12/10": the parts given, each after a space.
+std::string alternateTextOf(const StampRecord& stamp) {
+    std::string parts;
+    for (const std::string* part : {&stamp.section, &stamp.approverName, &stamp.approvalDate})
+        if (!part->empty())
+            parts += " " + cp932ToUtf8(*part);
+    return fillPlaceholders(StampedCopyCaptions::sealAlternateText.english, {parts});
+}
+
 std::string localTimeText(std::chrono::system_clock::time_point at) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
     std::tm local{};
@@ -54,6 +63,9 @@ PdfSeal pdfSealOf(CVermilinDoc& document, std::chrono::system_clock::time_point 
     seal.nativeData = document.saveNativeData();
     seal.attachmentName =
         fileNamePart(cp932ToUtf8(document.lastSeal())) + "-" + localTimeText(stampedAt) + ".vrs";
+    seal.approverName = cp932ToUtf8(stamp.approverName);
+    seal.alternateText = alternateTextOf(stamp);
+    seal.stampedAt = stampedAt;
     return seal;
 }
 

@@ -171,6 +171,28 @@ void attachStamp(QPDF& document, const PdfSeal& seal, const PdfPlacement& at) {
     QPDFEmbeddedFileDocumentHelper(document).replaceEmbeddedFile(treeKey(number), file);
 }
 
+std::vector<QPDFObjectHandle> attachmentTreeNodes(QPDF& document) {
+    std::vector<QPDFObjectHandle> nodes;
+    std::set<QPDFObjGen> seen;
+    QPDFObjectHandle names = document.getRoot().getKey("/Names");
+    if (!names.isDictionary())
+        return nodes;
+    std::vector<QPDFObjectHandle> waiting{names.getKey("/EmbeddedFiles")};
+    while (!waiting.empty() && nodes.size() < maxAttachedStamps) {
+        QPDFObjectHandle node = waiting.back();
+        waiting.pop_back();
+        if (!node.isDictionary() || (node.isIndirect() && !seen.insert(node.getObjGen()).second))
+            continue;
+        if (node.isIndirect())
+            nodes.push_back(node);
+        QPDFObjectHandle kids = node.getKey("/Kids");
+        if (kids.isArray())
+            for (int i = kids.getArrayNItems() - 1; i >= 0; --i)
+                waiting.push_back(kids.getArrayItem(i));
+    }
+    return nodes;
+}
+
 std::vector<PdfStampFound> attachedStamps(QPDF& document) {
     std::vector<PdfStampFound> stamps;
     for (NumberedStamp& numbered : numberedStamps(document))

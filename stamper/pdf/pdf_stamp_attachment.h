@@ -19,6 +19,10 @@ inline constexpr std::size_t maxAttachedStamps = 10'000;
 // records where the seal went; numbered after the stamps already attached.
 void attachStamp(QPDF& document, const PdfSeal& seal, const PdfPlacement& at);
 
+// The indirect nodes of the document's name tree of attachments, root first;
+// at most maxAttachedStamps of them, each once.
+std::vector<QPDFObjectHandle> attachmentTreeNodes(QPDF& document);
+
 // The stamps attached with attachStamp, in the order they were made; other
 // attachments are passed over. Throws PdfStampFailure (Damaged) for an attached
 // stamp that is larger than a stamp object can be, or for too many stamps.

@@ -20,8 +20,7 @@ readPdfStamps(const std::filesystem::path& file) {
 }
 
 std::variant<std::vector<PdfStampFound>, PdfProblem> readPdfStampsFromBytes(std::string bytes) {
-    std::variant<pdf::OpenedPdf, PdfProblem> opened =
-        pdf::openPdf(std::move(bytes), pdf::Signatures::Accept);
+    std::variant<pdf::OpenedPdf, PdfProblem> opened = pdf::openPdf(std::move(bytes));
     if (auto* problem = std::get_if<PdfProblem>(&opened))
         return std::move(*problem);
     std::vector<PdfStampFound> stamps;

@@ -160,7 +160,7 @@ PdfStampViewModel::Placed PdfStampViewModel::stampAndSave(const PdfPlacement& at
                                                           FileChooser& saveChooser) {
     std::string stamped;
     try {
-        stamped = pdf_->stamp(*pending_, at);
+        stamped = pdf_->stamp(*pending_, at, sealForm_);
     } catch (const PdfStampFailure& failure) {
         dropStamp();
         showProblem(failure.problem, file_);
@@ -172,6 +172,9 @@ PdfStampViewModel::Placed PdfStampViewModel::stampAndSave(const PdfPlacement& at
     const bool made = stamping_.complete(saving) == StampTransaction::Outcome::Made;
     if (!made)
         preselected_ = preselectedSealSize(document_);
+    else if (pdf_->wroteWhole())
+        prompter_.showMessage(QString::fromStdString(pdfRewriteNotice(file_.string(), language())),
+                              MessageIcon::Information);
     // In memory the document holds the seal now: the view goes on from the file.
     reopen(saving.saved().value_or(file_));
     if (made)

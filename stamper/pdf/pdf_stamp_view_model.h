@@ -90,6 +90,10 @@ public:
     Outline outlineAt(QPointF pointer) const;
     QString hintAt(QPointF pointer) const;
 
+    // How the next seal goes onto the page: a stamp annotation unless set otherwise.
+    PdfSealForm sealForm() const { return sealForm_; }
+    void setSealForm(PdfSealForm form) { sealForm_ = form; }
+
     // A click at the pointer.
     Placed placeAt(QPointF pointer, FileChooser& saveChooser);
     // Before the view closes: a seal chosen but not placed (nothing stamped yet)
@@ -116,6 +120,7 @@ private:
     PdfViewZoom zoom_;
     SealSizeMm preselected_;
     std::optional<PdfSeal> pending_;
+    PdfSealForm sealForm_ = PdfSealForm::Annotation;
 };
 
 } // namespace vermil

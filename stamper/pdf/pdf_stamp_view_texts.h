@@ -15,6 +15,8 @@ namespace vermil {
     TEXT(zoomOut, {.japanese = "縮小(&O)", .english = "Zoom &Out"})                                                                \
     TEXT(fitPage, {.japanese = "ページ全体(&F)", .english = "&Fit Page"})                                                          \
     TEXT(close, {.japanese = "閉じる(&C)", .english = "&Close"})                                                                   \
+    /* the seal drawn into the page's own content instead of a stamp annotation */                                                 \
+    TEXT(drawIntoPage, {.japanese = "ページに描き込む(&D)", .english = "&Draw into the Page"})                                     \
     /* the status line while the seal fits under the pointer */                                                                    \
     TEXT(placeHint, {.japanese = "押印する位置をクリックしてください。",                                                           \
                      .english = "Click where the seal goes."})                                                                     \
@@ -53,13 +55,17 @@ namespace vermil {
                      "stamped or logged. Close all the same?"})
 
 // The words of a stamped copy: the suffix of the name proposed for it (before
-// ".pdf"), and the description of the stamp object attached to it, which a PDF
-// reader lists (English only: the attachment is the same for every reader).
+// ".pdf"), the description of the stamp object attached to it, which a PDF
+// reader lists, and the alternate text of the seal's annotation (one text for
+// every reader: the copy is the same whatever the language).
 #define VERMIL_STAMPED_COPY_TEXTS(TEXT, OPTIONAL_TEXT)                                             \
     TEXT(nameSuffix, {.japanese = "-承認", .english = "-stamped"})                                 \
     /* %1 the page, %2 and %3 the position in millimetres */                                       \
     TEXT(attachmentDescription,                                                                    \
-         Caption::same("Vermil stamp, page %1, %2 mm from the left, %3 mm from the top"))
+         Caption::same("Vermil stamp, page %1, %2 mm from the left, %3 mm from the top"))          \
+    /* what the seal's annotation stands for, read out in place of its picture: %1 the             \
+       approver's section, name and approval date, those given, each after a space */              \
+    TEXT(sealAlternateText, Caption::same("印影%1"))
 
 struct StampedCopyTexts {
     VERMIL_TEXTS_MEMBERS(StampedCopyTexts, VERMIL_STAMPED_COPY_TEXTS)

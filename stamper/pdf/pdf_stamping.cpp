@@ -1,16 +1,18 @@
 #include "stamper/pdf/pdf_stamping.h"
 
 #include "stamper/document/native_data_archive.h"
+#include "stamper/pdf/pdf_incremental_update.h"
 #include "stamper/pdf/pdf_open.h"
 #include "stamper/pdf/pdf_page_geometry.h"
 #include "stamper/pdf/pdf_problem_texts.h"
+#include "stamper/pdf/pdf_seal_annotation.h"
+#include "stamper/pdf/pdf_seal_in_page_content.h"
+#include "stamper/pdf/pdf_signature.h"
 #include "stamper/pdf/pdf_stamp_attachment.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <QByteArray>
 
 #include <algorithm>
 #include <exception>
@@ -24,45 +26,23 @@ struct PdfToStamp::Document {
     std::vector<QPDFPageObjectHelper> pages;
     // The seals' own documents: qpdf copies their streams from them when it writes.
     std::vector<OpenedPdf> seals;
+    // The revision a stamp appends; none for a file qpdf had to repair, which is
+    // written whole.
+    std::optional<pdf::PdfIncrementalUpdate> update;
+    bool repaired = false;
+    pdf::Signatures signatures;
     // A stamp that failed half-way left the document changed: no second try on it.
     bool spoilt = false;
+    bool wroteWhole = false;
 };
 
 namespace {
-
-// Six decimals of a user-space unit: far below a device pixel.
-std::string number(double value) {
-    std::string text = QByteArray::number(value, 'f', 6).toStdString();
-    return text == "-0.000000" ? "0" : text;
-}
-
-std::string placementContent(const QPDFObjectHandle::Matrix& m, const std::string& name) {
-    return "\nQ\nq\n" + number(m.a) + " " + number(m.b) + " " + number(m.c) + " " + number(m.d) +
-           " " + number(m.e) + " " + number(m.f) + " cm\n" + name + " Do\nQ\n";
-}
 
 PdfProblem pageOutOfRange(int page, int pageCount) {
     PdfProblem problem = pdfProblem(PdfRefusal::PageOutOfRange);
     problem.page = page;
     problem.pageCount = pageCount;
     return problem;
-}
-
-// The page's own resources and their XObject dictionary, copied first where they
-// are inherited or shared with other pages, so that the seal lands on this page only.
-QPDFObjectHandle resourcesForSeal(QPDFPageObjectHelper& page) {
-    QPDFObjectHandle resources = page.getAttribute("/Resources", true);
-    if (!resources.isDictionary()) {
-        resources = QPDFObjectHandle::newDictionary();
-        page.getObjectHandle().replaceKey("/Resources", resources);
-    }
-    QPDFObjectHandle xobjects = resources.getKey("/XObject");
-    if (!xobjects.isDictionary())
-        xobjects = QPDFObjectHandle::newDictionary();
-    else if (xobjects.isIndirect())
-        xobjects = xobjects.shallowCopy();
-    resources.replaceKey("/XObject", xobjects);
-    return resources;
 }
 
 // The seal's one page as a form XObject of `document`.
@@ -82,10 +62,43 @@ std::string written(QPDF& document) {
     return std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
 }
 
+// A signed document takes a stamp only as a revision appended after its
+// signatures, and a certified one only where its signature allows annotations.
+std::optional<PdfProblem> signatureProblem(const pdf::Signatures& signatures, bool appendable) {
+    if (signatures.certifiedAllow && *signatures.certifiedAllow < pdf::docMdpAllowsAnnotations) {
+        PdfProblem problem = pdfProblem(PdfRefusal::CertifiedNoAnnotations);
+        problem.permission = *signatures.certifiedAllow;
+        return problem;
+    }
+    if (signatures.any && !appendable)
+        return pdfProblem(PdfRefusal::SignedNeedsRepair);
+    return std::nullopt;
+}
+
+// Everything a stamp may change in the file's own objects: the catalog and its
+// name tree of attachments, the page, its annotations, contents and resources.
+void watchStampTargets(pdf::PdfIncrementalUpdate& update, QPDF& document,
+                       QPDFPageObjectHelper& page) {
+    QPDFObjectHandle root = document.getRoot();
+    update.watch(root);
+    if (QPDFObjectHandle names = root.getKey("/Names"); names.isDictionary())
+        update.watch(names);
+    for (QPDFObjectHandle node : pdf::attachmentTreeNodes(document))
+        update.watch(node);
+    QPDFObjectHandle dictionary = page.getObjectHandle();
+    update.watch(dictionary);
+    for (const char* key : {"/Annots", "/Contents"})
+        update.watch(dictionary.getKey(key));
+    QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+    update.watch(resources);
+    if (resources.isDictionary())
+        update.watch(resources.getKey("/XObject"));
+}
+
 // The stamped copy opens with all its pages and lists its stamps, the new one
 // among them; else it is refused as damaged.
 void requireReadable(const std::string& stamped, const PdfSeal& seal, int pageCount) {
-    std::variant<OpenedPdf, PdfProblem> reopened = pdf::openPdf(stamped, pdf::Signatures::Accept);
+    std::variant<OpenedPdf, PdfProblem> reopened = pdf::openPdf(stamped);
     bool whole = false;
     if (auto* copy = std::get_if<OpenedPdf>(&reopened)) {
         whole = static_cast<int>(QPDFPageDocumentHelper(*copy->document).getAllPages().size()) ==
@@ -119,17 +132,26 @@ std::variant<PdfToStamp, PdfProblem> PdfToStamp::open(const std::filesystem::pat
 }
 
 std::variant<PdfToStamp, PdfProblem> PdfToStamp::fromBytes(std::string bytes) {
-    std::variant<OpenedPdf, PdfProblem> opened =
-        pdf::openPdf(std::move(bytes), pdf::Signatures::Refuse);
+    std::variant<OpenedPdf, PdfProblem> opened = pdf::openPdf(std::move(bytes));
     if (auto* problem = std::get_if<PdfProblem>(&opened))
         return std::move(*problem);
     auto document = std::make_unique<Document>();
     document->input = std::move(std::get<OpenedPdf>(opened));
     try {
-        document->pages = QPDFPageDocumentHelper(*document->input.document).getAllPages();
+        QPDF& qpdf = *document->input.document;
+        document->pages = QPDFPageDocumentHelper(qpdf).getAllPages();
+        document->signatures = pdf::signaturesOf(qpdf);
+        // qpdf found the file's objects only by repairing it: no revision can
+        // chain back to cross-references that do not hold.
+        document->repaired = pdf::repairedSince(qpdf);
+        if (!document->repaired)
+            document->update = pdf::PdfIncrementalUpdate::begin(qpdf, *document->input.bytes);
     } catch (const std::exception& e) {
         return pdfProblem(PdfRefusal::Damaged, e.what());
     }
+    if (auto problem = signatureProblem(document->signatures,
+                                        document->update.has_value() && !document->repaired))
+        return std::move(*problem);
     return PdfToStamp(std::move(document));
 }
 
@@ -160,7 +182,7 @@ std::optional<PdfProblem> PdfToStamp::placementProblem(const PdfPlacement& at, d
     return problem;
 }
 
-std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
+std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at, PdfSealForm form) {
     if (auto problem = placementProblem(at, seal.widthMm, seal.heightMm))
         throw PdfStampFailure{std::move(*problem)};
     if (document_->spoilt)
@@ -170,39 +192,29 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
     if (seal.nativeData.size() > maxNativeDataBytes)
         throw PdfStampFailure{pdfProblem(
             PdfRefusal::Damaged, std::string(PdfDamageCaptions::stampObjectTooLarge.english))};
-    std::variant<OpenedPdf, PdfProblem> sealPdf =
-        pdf::openPdf(seal.picturePdf, pdf::Signatures::Accept);
+    if (auto problem = sealFormProblem(form))
+        throw PdfStampFailure{std::move(*problem)};
+    std::variant<OpenedPdf, PdfProblem> sealPdf = pdf::openPdf(seal.picturePdf);
     if (std::holds_alternative<PdfProblem>(sealPdf))
         throw PdfStampFailure{pdfProblem(
             PdfRefusal::Damaged, std::string(PdfDamageCaptions::sealPictureUnreadable.english))};
     try {
         QPDF& document = *document_->input.document;
         document_->seals.push_back(std::move(std::get<OpenedPdf>(sealPdf)));
-        QPDFObjectHandle form = sealForm(document, document_->seals.back());
+        QPDFObjectHandle picture = sealForm(document, document_->seals.back());
 
         QPDFPageObjectHelper& page = document_->pages[static_cast<std::size_t>(at.page - 1)];
-        const pdf::PageGeometry geometry = pdf::pageGeometry(page);
-        QPDFObjectHandle resources = resourcesForSeal(page);
-        int suffix = 1;
-        const std::string name = resources.getUniqueResourceName("/VermilSeal", suffix);
-        resources.getKey("/XObject").replaceKey(name, form);
-
-        const QPDFObjectHandle::Matrix matrix =
-            pdf::sealPlacementMatrix(geometry, form.getKey("/BBox").getArrayAsRectangle(), at.xMm,
-                                     at.yMm, seal.widthMm, seal.heightMm);
-        // The page's own drawing in q ... Q: whatever state it leaves behind (a
-        // transformation, a clip, a colour) never reaches the seal.
-        page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
-        page.addPageContents(QPDFObjectHandle::newStream(&document, placementContent(matrix, name)),
-                             false);
+        if (document_->update)
+            watchStampTargets(*document_->update, document, page);
+        const QPDFObjectHandle::Matrix matrix = pdf::sealPlacementMatrix(
+            pdf::pageGeometry(page), picture.getDict().getKey("/BBox").getArrayAsRectangle(),
+            at.xMm, at.yMm, seal.widthMm, seal.heightMm);
+        if (form == PdfSealForm::Annotation)
+            pdf::addSealAnnotation(document, page, picture, matrix, seal);
+        else
+            pdf::drawSealIntoPage(document, page, picture, matrix, document_->repaired);
         pdf::attachStamp(document, seal, at);
-        std::string stamped = written(document);
-        // qpdf writes a sound file from a sound one; from one it had to repair it
-        // can write one that no reader takes. Such a copy is checked before anyone
-        // relies on it.
-        if (document.anyWarnings())
-            requireReadable(stamped, seal, pageCount());
-        return stamped;
+        return stampedBytes(seal);
     } catch (const PdfStampFailure&) {
         document_->spoilt = true;
         throw;
@@ -210,6 +222,40 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at) {
         document_->spoilt = true;
         throw PdfStampFailure{pdfProblem(PdfRefusal::Damaged, e.what())};
     }
+}
+
+// The input followed by the stamp's revision; the whole document rewritten when
+// qpdf had to repair what it read, before or while stamping.
+std::string PdfToStamp::stampedBytes(const PdfSeal& seal) {
+    QPDF& document = *document_->input.document;
+    document_->repaired = document_->repaired || pdf::repairedSince(document);
+    if (document_->update && !document_->repaired) {
+        std::string stamped = *document_->input.bytes + document_->update->appended();
+        requireReadable(stamped, seal, pageCount());
+        document_->wroteWhole = false;
+        return stamped;
+    }
+    // What qpdf repaired while stamping: a rewrite would break the signatures.
+    if (document_->signatures.any)
+        throw PdfStampFailure{pdfProblem(PdfRefusal::SignedNeedsRepair)};
+    std::string stamped = written(document);
+    // qpdf writes a sound file from a sound one; from one it had to repair it
+    // can write one that no reader takes. Such a copy is checked before anyone
+    // relies on it.
+    if (document_->repaired)
+        requireReadable(stamped, seal, pageCount());
+    document_->wroteWhole = true;
+    return stamped;
+}
+
+std::optional<PdfProblem> PdfToStamp::sealFormProblem(PdfSealForm form) const {
+    if (form == PdfSealForm::PageContent && document_->signatures.certifiedAllow)
+        return pdfProblem(PdfRefusal::CertifiedNoContent);
+    return std::nullopt;
+}
+
+bool PdfToStamp::wroteWhole() const {
+    return document_->wroteWhole;
 }
 
 } // namespace vermil

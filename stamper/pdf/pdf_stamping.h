@@ -2,6 +2,7 @@
 
 #include "stamper/pdf/pdf_problem.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -39,11 +40,24 @@ struct PdfSeal {
     double heightMm = 0;
     std::string nativeData;     // the stamp object's bytes, attached to the PDF
     std::string attachmentName; // UTF-8 file name of the attachment, e.g. "印-20261210-142000.vrs"
+    // What the seal's annotation says of it, UTF-8: the approver (its author)
+    // and a text that stands for the picture ("印影 経理部 山田 2026/12/10").
+    std::string approverName;
+    std::string alternateText;
+    std::chrono::system_clock::time_point stampedAt = std::chrono::system_clock::now();
+};
+
+// How the seal goes onto the page.
+enum class PdfSealForm {
+    Annotation, // a stamp annotation over the page, locked and printed
+    PageContent // drawn into the page's own content, as a printout would show it
 };
 
 // A PDF opened for stamping: read once, checked for everything that forbids a
-// stamp (not a PDF, damaged beyond repair, encrypted, signed), then stamped in
-// memory. The input file is never written.
+// stamp (not a PDF, damaged beyond repair, encrypted, certified against
+// annotations, signed but readable only by repairing), then stamped in memory.
+// A signed document is stamped in a revision after its signatures, which stay
+// valid for the revisions they sign. The input file is never written.
 //
 //     auto opened = PdfToStamp::open("in.pdf");
 //     if (auto* problem = std::get_if<PdfProblem>(&opened)) { report(*problem); return; }
@@ -68,15 +82,24 @@ public:
     std::optional<PdfProblem> placementProblem(const PdfPlacement& at, double sealWidthMm,
                                                double sealHeightMm) const;
 
-    // The whole document with the seal drawn upright at `at` as vector art (a
-    // form XObject over the page's own content) and the stamp object attached.
-    // Each call adds one more seal to this document. Throws PdfStampFailure when
-    // the placement is refused or qpdf cannot write the result.
-    std::string stamp(const PdfSeal& seal, const PdfPlacement& at);
+    // The stamped document: the input's bytes untouched, followed by a revision
+    // that puts the seal upright at `at` as vector art (a form XObject, in a stamp
+    // annotation or drawn after the page's own content) and attaches the stamp
+    // object. Each call adds one more seal to this document. Throws
+    // PdfStampFailure when the placement is refused or qpdf cannot write the result.
+    std::string stamp(const PdfSeal& seal, const PdfPlacement& at,
+                      PdfSealForm form = PdfSealForm::Annotation);
+    // CertifiedNoContent when the document's certifying signature forbids a seal
+    // in that form; nullopt when it may go on.
+    std::optional<PdfProblem> sealFormProblem(PdfSealForm form) const;
+    // True when the last stamp wrote the document whole instead of appending a
+    // revision: qpdf had to repair the input to read it.
+    bool wroteWhole() const;
 
 private:
     struct Document;
     explicit PdfToStamp(std::unique_ptr<Document> document);
+    std::string stampedBytes(const PdfSeal& seal);
     std::unique_ptr<Document> document_;
 };
 

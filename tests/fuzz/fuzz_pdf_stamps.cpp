@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a PDF: the stamps attached to it, and the same PDF
 // opened for stamping, its pages measured and, when a seal fits on the first,
-// stamped. The new stamp must read back from the stamped copy.
+// stamped, as an annotation or into the page's content. The new stamp must read
+// back from the stamped copy.
 #include "stamper/document/native_data.h"
 #include "stamper/pdf/pdf_stamp_reading.h"
 #include "stamper/pdf/pdf_stamping.h"
@@ -45,6 +46,7 @@ bool readStamps(std::string bytes) {
 // An attached stamp that cannot be read keeps the stamped copy's stamps from
 // being read too: the new one must come back only where the old ones did.
 void stampFirstPage(std::string bytes, bool stampsReadable) {
+    const std::size_t size = bytes.size();
     auto opened = PdfToStamp::fromBytes(std::move(bytes));
     auto* pdf = std::get_if<PdfToStamp>(&opened);
     if (!pdf)
@@ -54,10 +56,16 @@ void stampFirstPage(std::string bytes, bool stampsReadable) {
     const PdfPlacement at{1, 1, 1};
     if (pdf->placementProblem(at, 10, 10))
         return;
-    PdfSeal seal{sealPicture, 10, 10, "stamp object", "seal.vrs"};
+    PdfSeal seal;
+    seal.picturePdf = sealPicture;
+    seal.widthMm = seal.heightMm = 10;
+    seal.nativeData = "stamp object";
+    seal.attachmentName = "seal.vrs";
     std::string stamped;
     try {
-        stamped = pdf->stamp(seal, at);
+        // Both forms of the seal, one input each: an input's length decides.
+        stamped =
+            pdf->stamp(seal, at, size % 2 ? PdfSealForm::PageContent : PdfSealForm::Annotation);
     } catch (const PdfStampFailure&) {
         return;
     }

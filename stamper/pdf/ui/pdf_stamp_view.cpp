@@ -6,6 +6,7 @@
 #include "stamper/pdf/pdf_stamp_view_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +52,8 @@ void CPdfStampView::buildControls() {
     fit_ = new QPushButton(this);
     for (QPushButton* button : {previous_, next_, zoomOut_, zoomIn_, fit_})
         button->setAutoDefault(false);
+    drawIntoPage_ = new QCheckBox(this);
+    drawIntoPage_->setChecked(model_.sealForm() == PdfSealForm::PageContent);
 
     canvas_ = new PdfPageCanvas(model_, this);
     scroll_ = new QScrollArea(this);
@@ -73,6 +76,7 @@ void CPdfStampView::buildControls() {
     bar->addWidget(zoomIn_);
     bar->addWidget(fit_);
     bar->addStretch(1);
+    bar->addWidget(drawIntoPage_);
     auto* foot = new QHBoxLayout;
     foot->addWidget(hint_, 1);
     foot->addWidget(buttons);
@@ -88,6 +92,7 @@ void CPdfStampView::applyTexts(const PdfStampViewTexts& texts) {
     zoomOut_->setText(texts.zoomOut);
     zoomIn_->setText(texts.zoomIn);
     fit_->setText(texts.fitPage);
+    drawIntoPage_->setText(texts.drawIntoPage);
     close_->setText(texts.close);
 }
 
@@ -97,6 +102,7 @@ void CPdfStampView::connectControls() {
     connect(zoomOut_, &QPushButton::clicked, this, &CPdfStampView::zoomOut);
     connect(zoomIn_, &QPushButton::clicked, this, &CPdfStampView::zoomIn);
     connect(fit_, &QPushButton::clicked, this, &CPdfStampView::fitPage);
+    connect(drawIntoPage_, &QCheckBox::toggled, this, &CPdfStampView::chooseSealForm);
     // The page keys turn pages; the scroll bars still scroll with the arrows and the wheel.
     connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this,
             &CPdfStampView::goBack);
@@ -109,6 +115,11 @@ void CPdfStampView::connectControls() {
     connect(canvas_, &PdfPageCanvas::pointerMoved, this, &CPdfStampView::showHint);
     connect(canvas_, &PdfPageCanvas::pointerLeft, this, &CPdfStampView::showHint);
     connect(canvas_, &PdfPageCanvas::clicked, this, &CPdfStampView::place);
+}
+
+// The seal as a stamp annotation, or drawn into the page's own content.
+void CPdfStampView::chooseSealForm(bool drawIntoPage) {
+    model_.setSealForm(drawIntoPage ? PdfSealForm::PageContent : PdfSealForm::Annotation);
 }
 
 void CPdfStampView::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QPdfDocument;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
     QPushButton* zoomInButton() const { return zoomIn_; }
     QPushButton* zoomOutButton() const { return zoomOut_; }
     QPushButton* fitButton() const { return fit_; }
+    QCheckBox* drawIntoPageBox() const { return drawIntoPage_; }
     QLabel* pageLabel() const { return pageLabel_; }
     QLabel* hintLabel() const { return hint_; }
     PdfPageCanvas* canvas() const { return canvas_; }
@@ -53,6 +55,7 @@ private:
     void zoomOut();
     void fitPage();
     void place(QPointF pointer);
+    void chooseSealForm(bool drawIntoPage);
 
     PdfStampViewModel& model_;
     FileChooser& saveChooser_;
@@ -63,6 +66,7 @@ private:
     QPushButton* zoomOut_ = nullptr;
     QPushButton* zoomIn_ = nullptr;
     QPushButton* fit_ = nullptr;
+    QCheckBox* drawIntoPage_ = nullptr;
     QPushButton* close_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     PdfPageCanvas* canvas_ = nullptr;

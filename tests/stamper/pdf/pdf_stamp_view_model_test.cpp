@@ -211,6 +211,40 @@ std::vector<PdfStampFound> stampsIn(const std::filesystem::path& file) {
     return std::get<std::vector<PdfStampFound>>(read);
 }
 
+// A stamp annotation unless the page content is chosen; either way the input's
+// bytes begin the saved copy.
+TEST_F(PdfStampViewModelTest, TheSealGoesOnThePageInTheFormChosen) {
+    PdfStampViewModel& m = openModel({{}});
+    const std::string before = test::readFile(input);
+    EXPECT_EQ(m.sealForm(), PdfSealForm::Annotation);
+    for (const PdfSealForm form : {PdfSealForm::Annotation, PdfSealForm::PageContent}) {
+        m.setSealForm(form);
+        const std::filesystem::path out =
+            f.dir / (form == PdfSealForm::Annotation ? "annotation.pdf" : "content.pdf");
+        f.chooser.answers = {QString::fromStdString(out.string())};
+        ASSERT_TRUE(m.open(input));
+        ASSERT_EQ(m.placeAt(pointerAt(m, 60, 40), f.chooser), Placed::Saved);
+        const std::string saved = test::readFile(out);
+        EXPECT_TRUE(saved.starts_with(before));
+        EXPECT_EQ(saved.find("/Subtype /Stamp") != std::string::npos,
+                  form == PdfSealForm::Annotation);
+    }
+}
+
+// A PDF that could only be read by repairing it is saved whole, and the user is told.
+TEST_F(PdfStampViewModelTest, ARepairedPdfIsSavedWholeAndTheUserIsTold) {
+    input = f.dir / "repaired.pdf";
+    test::writeFile(input, test::withXrefOffsetsOff(test::tinyPdf({{}})));
+    model = std::make_unique<PdfStampViewModel>(*f.document, f.prompter, f.taker);
+    ASSERT_TRUE(model->open(input));
+    f.chooser.answers = {QString::fromStdString((f.dir / "out.pdf").string())};
+    ASSERT_EQ(model->placeAt(pointerAt(*model, 60, 40), f.chooser), Placed::Saved);
+    ASSERT_EQ(f.prompter.messages.size(), 1);
+    EXPECT_TRUE(f.prompter.messages.front().contains("could only be read by repairing it"))
+        << f.prompter.messages.front().toStdString();
+    EXPECT_EQ(stampsIn(f.dir / "out.pdf").size(), 1u);
+}
+
 TEST_F(PdfStampViewModelTest, AClickStampsSavesAndShowsTheStampedPdfThenStampsAgain) {
     PdfStampViewModel& m = openModel({{}, {100, 200, 90, {}}});
     const std::string before = test::readFile(input);

@@ -9,6 +9,7 @@
 #include "tests/stamper/pdf/pdf_stamping_fixture.h"
 #include "tests/support/tab_cycle.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,17 @@ TEST(CPdfStampView, PageKeysAndButtonsTurnThePagesItDraws) {
     EXPECT_GT(view.canvas()->width(), fitted.width());
     QTest::mouseClick(view.fitButton(), Qt::LeftButton);
     EXPECT_EQ(view.canvas()->size(), fitted);
+}
+
+TEST(CPdfStampView, TheBoxChoosesWhetherTheSealIsDrawnIntoThePage) {
+    ViewUnderTest t({test::TinyPage{}});
+    QCheckBox* box = t.view->drawIntoPageBox();
+    EXPECT_EQ(box->text(), "&Draw into the Page");
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(t.model.sealForm(), PdfSealForm::PageContent);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(t.model.sealForm(), PdfSealForm::Annotation);
 }
 
 TEST(CPdfStampView, TheOutlineFollowsThePointerAndTurnsGreyAtTheEdge) {

@@ -4,14 +4,22 @@
 // refused before anything is written.
 #include "pdf_tool_views.h"
 #include "test_pdfs.h"
+#include "test_seals.h"
+#include "tiny_pdf.h"
 
+#include "stamper/pdf/pdf_seal_annotation.h"
 #include "stamper/pdf/pdf_stamp_reading.h"
 #include "stamper/pdf/pdf_stamping.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <tuple>
 
 namespace vermil {
 namespace {
@@ -21,55 +29,10 @@ using test::a4WidthPt;
 using test::TestPage;
 using test::TestPdfKind;
 
-constexpr double pointsPerMm = 72.0 / 25.4;
-// Where the ink may lie off the asked place: a pixel at the test resolution and
-// the anti-aliased edge.
-constexpr double toleranceMm = 0.3;
-
-// A seal picture as the stamping program makes one: a page exactly the seal size,
-// here filled red to the edges.
-std::string redSealPdf(double widthMm, double heightMm) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    const std::string w = std::to_string(widthMm * pointsPerMm);
-    const std::string h = std::to_string(heightMm * pointsPerMm);
-    QPDFObjectHandle page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 " + w + " " + h +
-                                                    "] /Resources << >> >>");
-    page.replaceKey("/Contents",
-                    QPDFObjectHandle::newStream(&pdf, "1 0 0 rg 0 0 " + w + " " + h + " re f\n"));
-    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.write();
-    auto buffer = writer.getBufferSharedPointer();
-    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
-}
-
-PdfSeal testSeal(double widthMm, double heightMm, std::string nativeData = "stamp object") {
-    PdfSeal seal;
-    seal.picturePdf = redSealPdf(widthMm, heightMm);
-    seal.widthMm = widthMm;
-    seal.heightMm = heightMm;
-    seal.nativeData = std::move(nativeData);
-    seal.attachmentName = "経理部長-20261210-142000.vrs";
-    return seal;
-}
-
-PdfToStamp opened(std::string bytes) {
-    auto result = PdfToStamp::fromBytes(std::move(bytes));
-    if (auto* problem = std::get_if<PdfProblem>(&result))
-        ADD_FAILURE() << pdfProblemMessage(*problem, "test.pdf", Language::English);
-    return std::move(std::get<PdfToStamp>(result));
-}
-
-void expectInkAt(const std::filesystem::path& pdf, int page, const QRectF& expected) {
-    const std::optional<QRectF> ink = test::redInkMm(test::renderedPage(pdf, page));
-    ASSERT_TRUE(ink) << "no red ink on page " << page;
-    EXPECT_NEAR(ink->left(), expected.left(), toleranceMm) << "page " << page;
-    EXPECT_NEAR(ink->top(), expected.top(), toleranceMm) << "page " << page;
-    EXPECT_NEAR(ink->right(), expected.right(), toleranceMm) << "page " << page;
-    EXPECT_NEAR(ink->bottom(), expected.bottom(), toleranceMm) << "page " << page;
-}
+using test::expectInkAt;
+using test::opened;
+using test::pointsPerMm;
+using test::testSeal;
 
 struct PlacementCase {
     const char* name;
@@ -138,6 +101,14 @@ std::vector<PlacementCase> placementCases() {
          16,
          16,
          a4},
+        // Asked at 169,20 mm, such a page drew the seal at 84.5,158.5 mm, 10.7 x 7.6 mm.
+        {"ContentLeavesSavesOpen",
+         {test::unbalancedPage()},
+         TestPdfKind::Plain,
+         {1, 169, 20},
+         21,
+         15,
+         a4},
         {"AtTheBottomRightCorner",
          {TestPage{}},
          TestPdfKind::Plain,
@@ -148,10 +119,12 @@ std::vector<PlacementCase> placementCases() {
     };
 }
 
-class PdfPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+// Each case as a stamp annotation and drawn into the page's content.
+class PdfPlacementTest : public ::testing::TestWithParam<std::tuple<PlacementCase, PdfSealForm>> {};
 
 TEST_P(PdfPlacementTest, TheSealStandsWhereItWasPutAndNothingElseChanges) {
-    const PlacementCase& c = GetParam();
+    const PlacementCase& c = std::get<0>(GetParam());
+    const PdfSealForm form = std::get<1>(GetParam());
     test::TempDir folder;
     const std::string input = test::makeTestPdf(c.pages, c.kind);
     test::writeFile(folder / "in.pdf", input);
@@ -160,7 +133,8 @@ TEST_P(PdfPlacementTest, TheSealStandsWhereItWasPutAndNothingElseChanges) {
     EXPECT_NEAR(pdf.pageSize(c.at.page).widthMm, c.shownSize.widthMm, 0.01);
     EXPECT_NEAR(pdf.pageSize(c.at.page).heightMm, c.shownSize.heightMm, 0.01);
 
-    test::writeFile(folder / "out.pdf", pdf.stamp(testSeal(c.sealWidthMm, c.sealHeightMm), c.at));
+    test::writeFile(folder / "out.pdf",
+                    pdf.stamp(testSeal(c.sealWidthMm, c.sealHeightMm), c.at, form));
 
     const test::ToolRun check = test::qpdfCheck(folder / "out.pdf");
     EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
@@ -177,8 +151,16 @@ TEST_P(PdfPlacementTest, TheSealStandsWhereItWasPutAndNothingElseChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PdfPlacementTest, ::testing::ValuesIn(placementCases()),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PdfPlacementTest,
+                         ::testing::Combine(::testing::ValuesIn(placementCases()),
+                                            ::testing::Values(PdfSealForm::Annotation,
+                                                              PdfSealForm::PageContent)),
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) +
+                                    (std::get<1>(testCase.param) == PdfSealForm::Annotation
+                                         ? "Annotation"
+                                         : "PageContent");
+                         });
 
 TEST(PdfStamping, ASecondStampAddsASecondSealAndBothTravelWithThePdf) {
     test::TempDir folder;
@@ -201,6 +183,85 @@ TEST(PdfStamping, ASecondStampAddsASecondSealAndBothTravelWithThePdf) {
     EXPECT_EQ(stamps[1].nativeData, "second");
     EXPECT_EQ(stamps[1].page, 2);
     EXPECT_EQ(stamps[1].attachmentName, "経理部長-20261210-142000.vrs");
+}
+
+QPDFObjectHandle::Rectangle rectangleOf(QPDFObjectHandle array) {
+    return array.isRectangle() ? array.getArrayAsRectangle() : QPDFObjectHandle::Rectangle{};
+}
+
+// The seal's annotation as a reader lists it: a printed, locked stamp by the
+// approver, its appearance box the annotation's own, over the asked place; the
+// page's own content untouched.
+TEST(PdfStamping, TheSealIsALockedStampAnnotationThatNamesItsApprover) {
+    const std::string input = test::makeTestPdf({TestPage{}});
+    PdfToStamp pdf = opened(input);
+    PdfSeal seal = testSeal(21, 15);
+    seal.approverName = "山田太郎";
+    seal.alternateText = "印影 経理部 山田太郎 2026/12/10";
+    seal.stampedAt = std::chrono::system_clock::from_time_t(1'797'000'000);
+    pdf.stamp(seal, {1, 30, 40});
+    const std::string stamped = pdf.stamp(seal, {1, 100, 200});
+
+    QPDF before, after;
+    before.processMemoryFile("in.pdf", input.data(), input.size());
+    after.processMemoryFile("out.pdf", stamped.data(), stamped.size());
+    QPDFObjectHandle page = QPDFPageDocumentHelper(after).getAllPages().front().getObjectHandle();
+    EXPECT_EQ(page.getKey("/Contents").getObjGen(), QPDFPageDocumentHelper(before)
+                                                        .getAllPages()
+                                                        .front()
+                                                        .getObjectHandle()
+                                                        .getKey("/Contents")
+                                                        .getObjGen());
+    QPDFObjectHandle annotations = page.getKey("/Annots");
+    ASSERT_TRUE(annotations.isArray());
+    ASSERT_EQ(annotations.getArrayNItems(), 2);
+    const PdfPlacement places[] = {{1, 30, 40}, {1, 100, 200}};
+    for (int i = 0; i < 2; ++i) {
+        QPDFObjectHandle annotation = annotations.getArrayItem(i);
+        EXPECT_TRUE(annotation.getKey("/Subtype").isNameAndEquals("/Stamp"));
+        EXPECT_EQ(annotation.getKey("/F").getIntValue(), pdf::sealAnnotationFlags);
+        EXPECT_EQ(annotation.getKey("/T").getUTF8Value(), "山田太郎");
+        EXPECT_EQ(annotation.getKey("/Contents").getUTF8Value(), "印影 経理部 山田太郎 2026/12/10");
+        EXPECT_EQ(annotation.getKey("/M").getUTF8Value(), pdf::pdfDate(seal.stampedAt));
+        EXPECT_EQ(annotation.getKey("/P").getObjGen(), page.getObjGen());
+        const auto rect = rectangleOf(annotation.getKey("/Rect"));
+        EXPECT_NEAR(rect.llx, places[i].xMm * pointsPerMm, 0.01);
+        EXPECT_NEAR(rect.ury, test::a4HeightPt - places[i].yMm * pointsPerMm, 0.01);
+        EXPECT_NEAR(rect.urx - rect.llx, 21 * pointsPerMm, 0.01);
+        EXPECT_NEAR(rect.ury - rect.lly, 15 * pointsPerMm, 0.01);
+        QPDFObjectHandle normal = annotation.getKey("/AP").getKey("/N");
+        ASSERT_TRUE(normal.isStream());
+        EXPECT_TRUE(normal.getDict().getKey("/Subtype").isNameAndEquals("/Form"));
+        const auto box = rectangleOf(normal.getDict().getKey("/BBox"));
+        EXPECT_EQ(std::tie(box.llx, box.lly, box.urx, box.ury),
+                  std::tie(rect.llx, rect.lly, rect.urx, rect.ury));
+    }
+    EXPECT_NE(annotations.getArrayItem(0).getKey("/NM").getUTF8Value(),
+              annotations.getArrayItem(1).getKey("/NM").getUTF8Value());
+}
+
+TEST(PdfStamping, StampingTimesAreLocalPdfDates) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    const auto at = std::chrono::system_clock::from_time_t(1'797'000'000); // 2026-12-11 14:40 UTC
+    const struct {
+        const char* zone;
+        const char* date;
+    } cases[] = {
+        {"UTC", "D:20261211144000Z"},
+        {"Asia/Tokyo", "D:20261211234000+09'00'"},
+        {"America/St_Johns", "D:20261211111000-03'30'"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(pdf::pdfDate(at), c.date) << c.zone;
+    }
+    if (zone)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(PdfStamping, APdfWithoutStampsSaysSo) {
@@ -228,7 +289,15 @@ std::vector<RefusalCase> openRefusals() {
          PdfRefusal::Damaged},
         {"Encrypted", test::makeTestPdf({TestPage{}}, TestPdfKind::Encrypted),
          PdfRefusal::Encrypted},
-        {"Signed", test::makeTestPdf({TestPage{}}, TestPdfKind::Signed), PdfRefusal::Signed},
+        {"CertifiedAgainstAnyChange",
+         test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedNoChanges),
+         PdfRefusal::CertifiedNoAnnotations},
+        {"CertifiedForFormFillingOnly",
+         test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedFormFilling),
+         PdfRefusal::CertifiedNoAnnotations},
+        {"SignedAndRepaired",
+         test::withXrefOffsetsOff(test::makeTestPdf({TestPage{}}, TestPdfKind::Signed)),
+         PdfRefusal::SignedNeedsRepair},
     };
 }
 
@@ -243,6 +312,48 @@ TEST(PdfStamping, PdfsThatMustNotBeStampedAreRefusedOnOpening) {
                 std::string::npos)
                 << c.name;
     }
+}
+
+// A signed or certified document takes a stamp annotation in a revision after
+// its signatures; a signature field without a value is no signature. Only a
+// seal drawn into the page is refused by a certifying signature that allows
+// annotations.
+TEST(PdfStamping, SignedDocumentsAreStampedAfterTheirSignatures) {
+    const struct {
+        const char* name;
+        TestPdfKind kind;
+        bool pageContentAllowed;
+    } cases[] = {
+        {"Signed", TestPdfKind::Signed, true},
+        {"EmptySignatureField", TestPdfKind::EmptySignatureField, true},
+        {"CertifiedForAnnotations", TestPdfKind::CertifiedAnnotations, false},
+    };
+    for (const auto& c : cases) {
+        const std::string input = test::makeTestPdf({TestPage{}}, c.kind);
+        PdfToStamp pdf = opened(input);
+        EXPECT_EQ(!pdf.sealFormProblem(PdfSealForm::PageContent), c.pageContentAllowed) << c.name;
+        EXPECT_FALSE(pdf.sealFormProblem(PdfSealForm::Annotation)) << c.name;
+        EXPECT_TRUE(pdf.stamp(testSeal(21, 15), {1, 30, 40}).starts_with(input)) << c.name;
+        if (c.pageContentAllowed)
+            EXPECT_TRUE(opened(input)
+                            .stamp(testSeal(21, 15), {1, 30, 40}, PdfSealForm::PageContent)
+                            .starts_with(input))
+                << c.name;
+        else
+            EXPECT_THROW(
+                opened(input).stamp(testSeal(21, 15), {1, 30, 40}, PdfSealForm::PageContent),
+                PdfStampFailure)
+                << c.name;
+    }
+}
+
+TEST(PdfStamping, ACertifiedRefusalNamesThePermission) {
+    auto result =
+        PdfToStamp::fromBytes(test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedFormFilling));
+    ASSERT_TRUE(std::holds_alternative<PdfProblem>(result));
+    EXPECT_EQ(pdfProblemMessage(std::get<PdfProblem>(result), "in.pdf", Language::English),
+              "in.pdf is certified by a signature whose permissions (DocMDP P=2) forbid adding "
+              "annotations, so it is not stamped");
 }
 
 TEST(PdfStamping, ASealThatWouldStickOutOfThePageOrANoPageIsRefused) {

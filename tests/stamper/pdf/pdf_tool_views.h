@@ -82,4 +82,55 @@ inline ToolRun qpdfCheck(const std::filesystem::path& pdf) {
     return runTool("qpdf", "qpdf", {"--check", pathText(pdf)});
 }
 
+// What independent readers say against `pdf`, one line per complaint: qpdf
+// checks it (exit 3 for a warning), poppler, MuPDF and Ghostscript read and draw
+// it without a word on their error output (Ghostscript says its errors on either).
+inline std::string readerComplaints(const std::filesystem::path& pdf) {
+    TempDir folder;
+    const struct {
+        const char* program;
+        const char* package;
+        QStringList arguments;
+        bool quietOnBothOutputs;
+    } readers[] = {
+        {"qpdf", "qpdf", {"--check", pathText(pdf)}, false},
+        {"pdfinfo", "poppler-utils", {pathText(pdf)}, false},
+        {"mutool", "mupdf-tools", {"info", pathText(pdf)}, false},
+        {"mutool",
+         "mupdf-tools",
+         {"draw", "-q", "-o", pathText(folder / "page%d.png"), pathText(pdf)},
+         false},
+        {"gs",
+         "ghostscript",
+         {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=nullpage", pathText(pdf)},
+         true},
+    };
+    std::string complaints;
+    for (const auto& reader : readers) {
+        const ToolRun run = runTool(reader.program, reader.package, reader.arguments);
+        // MuPDF built without colour management says so on every run.
+        const std::string noIcc = "warning: ICC support is not available";
+        std::string err = run.err;
+        if (const auto at = err.find(noIcc); at != std::string::npos)
+            err.erase(at, noIcc.size());
+        const bool quiet = err.find_first_not_of("\r\n") == std::string::npos &&
+                           (!reader.quietOnBothOutputs || run.out.empty());
+        if (!run.ran || run.exitCode != 0 || !quiet)
+            complaints += std::string(reader.program) + " " +
+                          reader.arguments.front().toStdString() + ": exit " +
+                          std::to_string(run.exitCode) + " " + run.out + run.err + "\n";
+    }
+    return complaints;
+}
+
+// Whether the file's last cross-reference section, the one startxref names, is a
+// table ("xref") rather than a stream.
+inline bool endsWithXrefTable(const std::string& pdf) {
+    const std::size_t at = pdf.rfind("startxref");
+    if (at == std::string::npos)
+        return false;
+    const std::size_t offset = std::stoul(pdf.substr(at + 9, 24));
+    return pdf.compare(offset, 4, "xref") == 0;
+}
+
 } // namespace vermil::test

@@ -24,20 +24,35 @@ struct TestPage {
     std::optional<std::array<double, 4>> cropBox;
     int rotate = 0;
     std::string text = "Approval request";
+    // Content before the page's own drawing, left open for whatever comes after it.
+    std::string leftOpen;
 };
 
 // What a test PDF has besides its pages.
 enum class TestPdfKind {
     Plain,
-    InheritedResources, // the font resources on the page tree's root instead of each page
-    SharedResources,    // every page draws with one resource dictionary object
-    Signed,             // a filled signature field, as a signing program leaves it
-    Encrypted,          // encrypted with an empty user password (AES-256)
+    InheritedResources,   // the font resources on the page tree's root instead of each page
+    SharedResources,      // every page draws with one resource dictionary object
+    Signed,               // a filled signature field, as a signing program leaves it
+    EmptySignatureField,  // a form with a signature field no one has signed yet (/SigFlags 1)
+    CertifiedNoChanges,   // certified by a signature that allows no change (DocMDP P=1)
+    CertifiedFormFilling, // ... that allows filling in the form and signing (P=2)
+    CertifiedAnnotations, // ... that allows annotations as well (P=3)
+    Encrypted,            // encrypted with an empty user password (AES-256)
+    XrefStream,           // objects in object streams, found through a cross-reference stream
 };
 
 inline TestPage rotatedPage(int degrees) {
     TestPage page;
     page.rotate = degrees;
+    return page;
+}
+
+// Three saves the content never restores, a scale by a half between the first
+// and the second: what the page-content placement of a seal must close first.
+inline TestPage unbalancedPage() {
+    TestPage page;
+    page.leftOpen = "q 0.5 0 0 0.5 0 0 cm q q\n";
     return page;
 }
 
@@ -74,8 +89,44 @@ inline QPDFObjectHandle fontResources(QPDF& pdf) {
 inline std::string contentOf(const TestPage& page) {
     const auto& b = page.cropBox ? *page.cropBox : page.mediaBox;
     const std::string x = std::to_string(b[0] + 40), y = std::to_string(b[3] - 60);
-    return "0 g BT /F1 14 Tf " + x + " " + y + " Td (" + page.text + ") Tj ET\n" + "0 G 1 w " +
-           std::to_string(b[0] + 30) + " " + std::to_string(b[3] - 75) + " 250 40 re S\n";
+    return page.leftOpen + "0 g BT /F1 14 Tf " + x + " " + y + " Td (" + page.text + ") Tj ET\n" +
+           "0 G 1 w " + std::to_string(b[0] + 30) + " " + std::to_string(b[3] - 75) +
+           " 250 40 re S\n";
+}
+
+// The signature's value: none for an empty field, a reference to DocMDP with
+// its permission for a certifying signature.
+inline std::string signatureValue(TestPdfKind kind) {
+    if (kind == TestPdfKind::EmptySignatureField)
+        return "";
+    const int permission = kind == TestPdfKind::CertifiedNoChanges     ? 1
+                           : kind == TestPdfKind::CertifiedFormFilling ? 2
+                                                                       : 3;
+    const std::string reference =
+        kind == TestPdfKind::Signed
+            ? ""
+            : "/Reference [<< /Type /SigRef /TransformMethod /DocMDP /TransformParams << "
+              "/Type /TransformParams /V /1.2 /P " +
+                  std::to_string(permission) + " >> >>] ";
+    return "/V << /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
+           "/Contents <00> /ByteRange [0 0 0 0] " +
+           reference + ">>";
+}
+
+inline void addSignatureField(QPDF& pdf, TestPdfKind kind) {
+    QPDFObjectHandle field = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /FT /Sig /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] " +
+        signatureValue(kind) + " >>"));
+    QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
+    form.replaceKey("/Fields", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{field}));
+    form.replaceKey("/SigFlags",
+                    QPDFObjectHandle::newInteger(kind == TestPdfKind::EmptySignatureField ? 1 : 3));
+    pdf.getRoot().replaceKey("/AcroForm", form);
+    if (kind >= TestPdfKind::CertifiedNoChanges) {
+        QPDFObjectHandle permissions = QPDFObjectHandle::newDictionary();
+        permissions.replaceKey("/DocMDP", field.getKey("/V"));
+        pdf.getRoot().replaceKey("/Perms", permissions);
+    }
 }
 
 } // namespace testpdf
@@ -106,20 +157,13 @@ inline std::string makeTestPdf(const std::vector<TestPage>& pages,
         for (QPDFPageObjectHelper& page : pagesHelper.getAllPages())
             page.getObjectHandle().removeKey("/Resources");
     }
-    if (kind == TestPdfKind::Signed) {
-        QPDFObjectHandle field = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /FT /Sig /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] "
-            "/V << /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
-            "/Contents <00> /ByteRange [0 0 0 0] >> >>"));
-        QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
-        form.replaceKey("/Fields",
-                        QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{field}));
-        form.replaceKey("/SigFlags", QPDFObjectHandle::newInteger(3));
-        pdf.getRoot().replaceKey("/AcroForm", form);
-    }
+    if (kind >= TestPdfKind::Signed && kind <= TestPdfKind::CertifiedAnnotations)
+        testpdf::addSignatureField(pdf, kind);
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setStaticID(true);
+    if (kind == TestPdfKind::XrefStream)
+        writer.setObjectStreamMode(qpdf_o_generate);
     if (kind == TestPdfKind::Encrypted)
         writer.setR6EncryptionParameters("", "owner", true, true, true, true, true, true,
                                          qpdf_r3p_full, true);

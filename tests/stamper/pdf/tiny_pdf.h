@@ -76,4 +76,14 @@ inline std::string tinyPdf(const std::vector<TinyPage>& pages) {
     return pdf;
 }
 
+// Every cross-reference offset pointing 7 bytes off: qpdf finds the objects only
+// by scanning the file.
+inline std::string withXrefOffsetsOff(std::string pdf) {
+    const std::size_t table = pdf.rfind("xref\n0 ");
+    for (std::size_t line = pdf.find("n \n", table); line != std::string::npos;
+         line = pdf.find("n \n", line + 1))
+        pdf.replace(line - 17, 10, "0000000007");
+    return pdf;
+}
+
 } // namespace vermil::test

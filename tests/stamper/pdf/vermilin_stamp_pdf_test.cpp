@@ -8,11 +8,13 @@
 #include "tests/stamper/suite_verbs.h"
 #include "tests/support/small_filesystem.h"
 #include "tests/support/verb_home.h"
+#include "tiny_pdf.h"
 
 #include <gtest/gtest.h>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <sys/stat.h>
@@ -84,12 +86,13 @@ protected:
 
 TEST_F(VermilinStampPdf, AStampedCopyCarriesTheSealTheStampAndTheLogLine) {
     const std::string input = readFile(home / "in.pdf");
-    const VerbRun stamped =
-        stampPdf({"in.pdf", "--out", "out.pdf", "--page", "2", "--at", "200,30", "--seal",
-                  "経理部長", "--name", "山田太郎", "--document-no", "A-0042"});
+    const VerbRun stamped = stampPdf({"in.pdf", "--out", "out.pdf", "--page", "2", "--at", "200,30",
+                                      "--seal", "経理部長", "--name", "山田太郎", "--section",
+                                      "経理部", "--document-no", "A-0042"});
     ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
     EXPECT_EQ(stamped.err, "");
     EXPECT_EQ(readFile(home / "in.pdf"), input);
+    EXPECT_TRUE(readFile(home / "out.pdf").starts_with(input));
 
     const auto out = home / "out.pdf";
     EXPECT_EQ(vermil::test::qpdfCheck(out).exitCode, 0);
@@ -114,6 +117,20 @@ TEST_F(VermilinStampPdf, AStampedCopyCarriesTheSealTheStampAndTheLogLine) {
         << info.out;
     EXPECT_NE(info.out.find("Document No : A-0042\nDate : "), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Name : 山田太郎\n"), std::string::npos) << info.out;
+
+    // The seal is the approver's stamp annotation on page 2, named and described.
+    QPDF stampedPdf;
+    stampedPdf.processFile(out.c_str());
+    QPDFObjectHandle annotations =
+        QPDFPageDocumentHelper(stampedPdf).getAllPages().at(1).getObjectHandle().getKey("/Annots");
+    ASSERT_TRUE(annotations.isArray());
+    ASSERT_EQ(annotations.getArrayNItems(), 1);
+    EXPECT_EQ(annotations.getArrayItem(0).getKey("/T").getUTF8Value(), "山田太郎");
+    EXPECT_TRUE(annotations.getArrayItem(0)
+                    .getKey("/Contents")
+                    .getUTF8Value()
+                    .starts_with("印影 経理部 山田太郎 "))
+        << annotations.getArrayItem(0).getKey("/Contents").getUTF8Value();
 
     const VerbRun render = vermilin({"--render", "out.pdf", "--out", "again.svg"});
     EXPECT_EQ(render.exitCode, 0) << render.err;
@@ -145,7 +162,10 @@ TEST_F(VermilinStampPdf, WhatMustNotBeStampedIsRefusedAndNothingIsWritten) {
     writeFile(home / "damaged.pdf", "%PDF-1.7\n%broken off after the header\n");
     writeFile(home / "encrypted.pdf",
               vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::Encrypted));
-    writeFile(home / "signed.pdf", vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::Signed));
+    writeFile(home / "certified.pdf",
+              vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedNoChanges));
+    writeFile(home / "annotatable.pdf",
+              vermil::test::makeTestPdf({TestPage{}}, TestPdfKind::CertifiedAnnotations));
     std::filesystem::create_symlink(home / "in.pdf", home / "link.pdf");
     std::filesystem::create_directories(home / ".config");
     const auto before = filesOf(home.path());
@@ -157,8 +177,11 @@ TEST_F(VermilinStampPdf, WhatMustNotBeStampedIsRefusedAndNothingIsWritten) {
         {{"damaged.pdf", "--out", "out.pdf", "--at", "10,10"},
          "damaged.pdf is damaged and cannot be repaired"},
         {{"encrypted.pdf", "--out", "out.pdf", "--at", "10,10"}, "encrypted.pdf is encrypted"},
-        {{"signed.pdf", "--out", "out.pdf", "--at", "10,10"},
-         "signed.pdf carries a digital signature; stamping rewrites the file and would break"},
+        {{"certified.pdf", "--out", "out.pdf", "--at", "10,10"},
+         "certified.pdf is certified by a signature whose permissions (DocMDP P=1) forbid "
+         "adding annotations, so it is not stamped"},
+        {{"annotatable.pdf", "--out", "out.pdf", "--at", "10,10", "--flatten"},
+         "annotatable.pdf is certified by a signature that forbids changing its pages' content"},
         {{"in.pdf", "--out", "out.pdf", "--at", "10,10", "--page", "3"},
          "in.pdf has 2 pages; there is no page 3"},
         {{"in.pdf", "--out", "out.pdf", "--at", "200,290", "--seal", "経理部長"},
@@ -268,6 +291,58 @@ TEST_F(VermilinStampPdf, ACopyOnAFullDiskIsRefusedInOneLanguage) {
     EXPECT_TRUE(report->ends_with(": No space left on device; nothing was logged or "
                                   "remembered\n|absent|"))
         << *report;
+}
+
+// --flatten draws the seal into the page's own content, where it lands at its
+// place even after content that leaves saves open; no annotation is added.
+TEST_F(VermilinStampPdf, FlattenDrawsTheSealIntoThePageContent) {
+    writeFile(home / "open.pdf", vermil::test::makeTestPdf({vermil::test::unbalancedPage()}));
+    const VerbRun stamped = stampPdf(
+        {"open.pdf", "--out", "out.pdf", "--at", "169,20", "--seal", "総務課長", "--flatten"},
+        "soumu\n");
+    ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
+    EXPECT_TRUE(readFile(home / "out.pdf").starts_with(readFile(home / "open.pdf")));
+    expectSealAt(home / "out.pdf", 1, QRectF(169, 20, 21, 15));
+    QPDF stampedPdf;
+    stampedPdf.processFile((home / "out.pdf").c_str());
+    EXPECT_FALSE(QPDFPageDocumentHelper(stampedPdf)
+                     .getAllPages()
+                     .front()
+                     .getObjectHandle()
+                     .hasKey("/Annots"));
+    EXPECT_NE(vermilin({"--info", "out.pdf"}).out.find("Stamp 1/1: page 1, 169.0 mm"),
+              std::string::npos);
+}
+
+// A signed PDF and a form with an empty signature field are stamped, each in a
+// revision after the bytes it had, and list their stamp.
+TEST_F(VermilinStampPdf, SignedPdfsAndEmptySignatureFieldsAreStamped) {
+    for (const TestPdfKind kind : {TestPdfKind::Signed, TestPdfKind::EmptySignatureField}) {
+        const std::string input = vermil::test::makeTestPdf({TestPage{}}, kind);
+        writeFile(home / "form.pdf", input);
+        const VerbRun stamped =
+            stampPdf({"form.pdf", "--out", "out.pdf", "--at", "20,30", "--seal", "経理部長"});
+        ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
+        EXPECT_EQ(stamped.err, "");
+        EXPECT_TRUE(readFile(home / "out.pdf").starts_with(input));
+        expectSealAt(home / "out.pdf", 1, QRectF(20, 30, 16, 16));
+        EXPECT_EQ(vermilin({"--info", "out.pdf"}).out.rfind("Stamp 1/1: page 1, 20.0 mm", 0), 0u);
+    }
+}
+
+// A file qpdf reads only by repairing it takes no appended revision: the copy is
+// written whole, and the verb says so.
+TEST_F(VermilinStampPdf, ARepairedPdfIsWrittenWholeAndTheVerbSaysSo) {
+    writeFile(home / "repaired.pdf", vermil::test::withXrefOffsetsOff(vermil::test::tinyPdf({{}})));
+    const VerbRun stamped =
+        stampPdf({"repaired.pdf", "--out", "out.pdf", "--at", "20,30", "--seal", "経理部長"});
+    ASSERT_EQ(stamped.exitCode, 0) << stamped.err;
+    EXPECT_EQ(stamped.err, "vermilin: repaired.pdf could only be read by repairing it, so the "
+                           "stamped copy was written whole instead of as an added revision\n");
+    EXPECT_EQ(vermil::test::qpdfCheck(home / "out.pdf").exitCode, 0);
+    expectSealAt(home / "out.pdf", 1, QRectF(20, 30, 16, 16));
+    EXPECT_NE(vermilin({"--info", "out.pdf"}).out.find("Stamp 1/1: page 1, 20.0 mm"),
+              std::string::npos);
 }
 
 TEST_F(VermilinStampPdf, InfoOnAPdfWithoutStampsSaysSo) {
