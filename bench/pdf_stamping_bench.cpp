@@ -2,8 +2,11 @@
 // qpdf, the work `qpdf IN.pdf OUT.pdf` does: the stamp is a revision appended to
 // the file, so it should cost less than the rewrite and grow little with the
 // document. The seal's picture is drawn in each stamp.
-// With --write-pdf FILE it only writes the document, for bench/stamp_pdf_command.sh.
+// With --write-pdf FILE it only writes the document, for bench/stamp_pdf_command.sh;
+// --write-scan-pdf FILE PAGES IMAGE_BYTES and --write-annotated-pdf FILE COUNT write
+// the large documents of bench/stamp_pdf_large.sh.
 #include "fifty_page_pdf.h"
+#include "large_pdfs.h"
 
 #include "common/cp932.h"
 #include "render/seal_fonts.h"
@@ -14,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -74,6 +78,15 @@ BENCHMARK(stampFirstPage)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--write-pdf") == 0) {
         std::ofstream(argv[2], std::ios::binary) << document();
+        return 0;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--write-scan-pdf") == 0) {
+        vermil::bench::writeScanLikePdf(argv[2], std::atoi(argv[3]),
+                                        static_cast<std::size_t>(std::atoll(argv[4])));
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--write-annotated-pdf") == 0) {
+        vermil::bench::writeAnnotatedPdf(argv[2], std::atoi(argv[3]));
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
