@@ -69,10 +69,10 @@ std::string claimLabel(const pdf::PdfAClaim& claim) {
     return "PDF/A-" + std::to_string(claim.part) + claim.level;
 }
 
-// Parts 1 and 2 allow no embedded stamp object: it is kept in the seal's
-// annotation, or its page, instead.
+// Parts 1 and 2, and 4 but for its level F, allow no embedded stamp object: it
+// is kept in the seal's annotation, or its page, instead.
 bool embedsNoFiles(const std::optional<pdf::PdfAClaim>& archive) {
-    return archive && archive->part <= 2;
+    return archive && (archive->part <= 2 || (archive->part == 4 && archive->level != "F"));
 }
 
 // PDF/A-1 to -4 are kept; a part not known is not claimed after a stamp.

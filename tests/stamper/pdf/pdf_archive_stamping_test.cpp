@@ -147,6 +147,84 @@ INSTANTIATE_TEST_SUITE_P(Parts, ArchiveStamping,
                                                      PdfSealForm::PageContent}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// `pdf` claiming a PDF/A part and level in its catalog's XMP (written as an
+// attribute or as an element), with an sRGB output intent.
+std::string claiming(const std::string& pdf, const std::string& xmpDescription) {
+    QPDF document;
+    document.processMemoryFile("claimed", pdf.data(), pdf.size());
+    QPDFObjectHandle metadata = QPDFObjectHandle::newStream(
+        &document, "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                   "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>" +
+                       xmpDescription + "</rdf:RDF></x:xmpmeta>");
+    metadata.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
+    metadata.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
+    document.getRoot().replaceKey("/Metadata", metadata);
+    QPDFObjectHandle profile =
+        QPDFObjectHandle::newStream(&document, test::readFile(test::rgbProfile()));
+    profile.getDict().replaceKey("/N", QPDFObjectHandle::newInteger(3));
+    QPDFObjectHandle intent = QPDFObjectHandle::parse(
+        "<< /Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier (sRGB) >>");
+    intent.replaceKey("/DestOutputProfile", profile);
+    document.getRoot().replaceKey(
+        "/OutputIntents", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{intent}));
+    QPDFWriter writer(document);
+    writer.setOutputMemory();
+    writer.write();
+    auto buffer = writer.getBufferSharedPointer();
+    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+struct ClaimCase {
+    const char* name;
+    std::string description;
+    bool embedsTheStamp;
+};
+
+class ClaimedPart : public testing::TestWithParam<ClaimCase> {};
+
+// Where the claim decides the stamp object's place: embedded where the part
+// and level allow files, in the annotation elsewhere.
+TEST_P(ClaimedPart, DecidesWhereTheStampObjectIsKept) {
+    const std::string input = claiming(test::tinyPdf({test::TinyPage{}}), GetParam().description);
+    PdfToStamp pdf = test::opened(input);
+    const std::string stamped = pdf.stamp(archiveSeal(), at);
+    QPDF written;
+    written.processMemoryFile("stamped", stamped.data(), stamped.size());
+    QPDFObjectHandle annotation = firstPage(written).getKey("/Annots").getArrayItem(0);
+    EXPECT_EQ(written.getRoot().getKey("/Names").getKey("/EmbeddedFiles").isDictionary(),
+              GetParam().embedsTheStamp);
+    EXPECT_EQ(annotation.hasKey("/VRML_StampData"), !GetParam().embedsTheStamp);
+    auto read = readPdfStampsFromBytes(stamped);
+    ASSERT_TRUE(std::holds_alternative<std::vector<PdfStampFound>>(read));
+    EXPECT_EQ(std::get<std::vector<PdfStampFound>>(read).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimedPart,
+    testing::Values(
+        ClaimCase{"NoClaim", "<rdf:Description rdf:about=''/>", true},
+        ClaimCase{"A1bAsElements",
+                  "<rdf:Description xmlns:pdfaid='http://www.aiim.org/pdfa/ns/id/'>"
+                  "<pdfaid:part>1</pdfaid:part><pdfaid:conformance>B</pdfaid:conformance>"
+                  "</rdf:Description>",
+                  false},
+        ClaimCase{"A2u", "<rdf:Description pdfaid:part=\"2\" pdfaid:conformance=\"U\"/>", false},
+        ClaimCase{"A3a", "<rdf:Description pdfaid:part='3' pdfaid:conformance='A'/>", true},
+        ClaimCase{"A4", "<rdf:Description pdfaid:part='4'/>", false},
+        ClaimCase{"A4f", "<rdf:Description pdfaid:part='4' pdfaid:conformance='F'/>", true}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A part that does not exist is not claimed after a stamp.
+TEST(ClaimedPart, AnUnknownPartIsRefused) {
+    auto opened = PdfToStamp::fromBytes(
+        claiming(test::tinyPdf({test::TinyPage{}}), "<rdf:Description pdfaid:part='7'/>"));
+    ASSERT_TRUE(std::holds_alternative<PdfProblem>(opened));
+    const PdfProblem& problem = std::get<PdfProblem>(opened);
+    EXPECT_EQ(problem.refusal, PdfRefusal::ArchivePart);
+    EXPECT_EQ(pdfProblemMessage(problem, "a.pdf", Language::English),
+              "a.pdf conforms to PDF/A-7, which a stamp cannot keep; it is not stamped");
+}
+
 // A seal picture of the seal's size drawing `content` with `resources`.
 std::string sealPicture(const std::string& content, const std::string& resources) {
     QPDF pdf;
