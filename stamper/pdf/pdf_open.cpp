@@ -24,7 +24,14 @@ std::string reasonOf(const std::exception& e) {
 // qpdf repairs a page tree that points to missing objects with empty pages: no
 // reader shows such a page, and no seal can go on it.
 std::optional<PdfProblem> pageTreeProblem(QPDF& document) {
-    const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(document).getAllPages();
+    std::vector<QPDFPageObjectHelper> pages;
+    // qpdf refuses a tree whose nodes lead back to themselves: our own words say
+    // what is wrong, its own stay as the detail.
+    try {
+        pages = QPDFPageDocumentHelper(document).getAllPages();
+    } catch (const std::exception& e) {
+        return pdfProblem(PdfRefusal::BrokenPageTree, reasonOf(e));
+    }
     if (pages.empty())
         return pdfProblem(PdfRefusal::Damaged, std::string(PdfDamageCaptions::noPages.english));
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -19,13 +19,20 @@ enum class PdfRefusal {
     PageOutOfRange,         // the page number is not one of the document's
     OutsidePage,            // the seal would not lie wholly on the visible page
     NoStamps,               // reading stamps: the PDF carries none
+    BrokenPageTree,         // its pages cannot all be found (a loop in the page tree)
+    NoPageSize,             // the page's box is empty or degenerate
+    ArchiveTransparency,    // PDF/A: the seal's picture is transparent
+    ArchiveFontNotEmbedded, // PDF/A: the seal's picture uses a font not embedded
+    ArchiveColour,          // PDF/A: the seal's colours are not the output intent's
+    ArchivePart,            // PDF/A: a part this program cannot keep
 };
 
-// A refusal with its details: `detail` is qpdf's reason for Damaged and the
-// system's reason for Unreadable (UTF-8); `permission` the certifying signature's
+// A refusal with its details: `detail` is qpdf's reason for Damaged and
+// BrokenPageTree, the system's reason for Unreadable (UTF-8) and the claimed
+// conformance ("PDF/A-2B") for the Archive refusals; `permission` the certifying signature's
 // DocMDP permission (CertifiedNoAnnotations); `page` the page asked for, with the
-// document's page count (PageOutOfRange) or that page's visible size and the
-// seal's (OutsidePage).
+// document's page count (PageOutOfRange), that page's visible size and the
+// seal's (OutsidePage), or the page alone (NoPageSize).
 struct PdfProblem {
     PdfRefusal refusal = PdfRefusal::Unreadable;
     std::string detail;

@@ -41,6 +41,18 @@ const QString& patternOf(const PdfProblem& p, const PdfProblemTexts& texts) {
         return texts.outsidePage;
     case PdfRefusal::NoStamps:
         return texts.noStamps;
+    case PdfRefusal::BrokenPageTree:
+        return texts.brokenPageTree;
+    case PdfRefusal::NoPageSize:
+        return texts.noPageSize;
+    case PdfRefusal::ArchiveTransparency:
+        return texts.archiveTransparency;
+    case PdfRefusal::ArchiveFontNotEmbedded:
+        return texts.archiveFontNotEmbedded;
+    case PdfRefusal::ArchiveColour:
+        return texts.archiveColour;
+    case PdfRefusal::ArchivePart:
+        return texts.archivePart;
     }
     return texts.notPdf;
 }
@@ -57,7 +69,14 @@ std::string pdfProblemMessage(const PdfProblem& problem, const std::string& file
     switch (problem.refusal) {
     case PdfRefusal::Unreadable:
     case PdfRefusal::Damaged:
+    case PdfRefusal::BrokenPageTree:
+    case PdfRefusal::ArchiveTransparency:
+    case PdfRefusal::ArchiveFontNotEmbedded:
+    case PdfRefusal::ArchiveColour:
+    case PdfRefusal::ArchivePart:
         return fill(pattern, {fileUtf8, problem.detail});
+    case PdfRefusal::NoPageSize:
+        return fill(pattern, {fileUtf8, std::to_string(problem.page)});
     case PdfRefusal::CertifiedNoAnnotations:
         return fill(pattern, {fileUtf8, std::to_string(problem.permission)});
     case PdfRefusal::PageOutOfRange:

@@ -89,8 +89,9 @@ std::string pdfDate(std::chrono::system_clock::time_point at) {
     return date + std::string(zone);
 }
 
-void addSealAnnotation(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHandle sealForm,
-                       const QPDFObjectHandle::Matrix& placement, const PdfSeal& seal) {
+QPDFObjectHandle addSealAnnotation(QPDF& document, QPDFPageObjectHelper& page,
+                                   QPDFObjectHandle sealForm,
+                                   const QPDFObjectHandle::Matrix& placement, const PdfSeal& seal) {
     const QPDFObjectHandle::Rectangle rect =
         coveredBox(sealForm.getDict().getKey("/BBox").getArrayAsRectangle(), placement);
     QPDFObjectHandle normal = QPDFObjectHandle::newDictionary();
@@ -110,7 +111,9 @@ void addSealAnnotation(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHan
         "/NM", QPDFObjectHandle::newString(
                    "vermil-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()));
     annotation.replaceKey("/Contents", QPDFObjectHandle::newUnicodeString(seal.alternateText));
-    appendAnnotation(page, document.makeIndirectObject(annotation));
+    annotation = document.makeIndirectObject(annotation);
+    appendAnnotation(page, annotation);
+    return annotation;
 }
 
 } // namespace vermil::pdf

@@ -17,8 +17,10 @@ inline constexpr int sealAnnotationFlags = 4 | 64 | 128;
 // matrix that draws it at its place in the page's user space, so that it lands
 // where the page-content drawing would; /Rect is the box it covers there. The
 // approver's name, the stamping time and an alternate text come from `seal`.
-void addSealAnnotation(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHandle sealForm,
-                       const QPDFObjectHandle::Matrix& placement, const PdfSeal& seal);
+// Returns the annotation.
+QPDFObjectHandle addSealAnnotation(QPDF& document, QPDFPageObjectHelper& page,
+                                   QPDFObjectHandle sealForm,
+                                   const QPDFObjectHandle::Matrix& placement, const PdfSeal& seal);
 
 // The time as a PDF date in local time, "D:20261210142000+09'00'".
 std::string pdfDate(std::chrono::system_clock::time_point at);

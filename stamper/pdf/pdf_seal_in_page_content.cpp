@@ -17,12 +17,14 @@ std::string number(double value) {
 // After the page's content and its own unclosed saves: the `q` put before the
 // content is closed last, so the seal starts from the page's initial state.
 std::string placementContent(const QPDFObjectHandle::Matrix& m, const std::string& name,
-                             int unclosedSaves) {
+                             int unclosedSaves, bool artifact) {
     std::string closing = "\n";
     for (int i = 0; i < unclosedSaves; ++i)
         closing += "Q\n";
-    return closing + "Q\nq\n" + number(m.a) + " " + number(m.b) + " " + number(m.c) + " " +
-           number(m.d) + " " + number(m.e) + " " + number(m.f) + " cm\n" + name + " Do\nQ\n";
+    const std::string drawing = "q\n" + number(m.a) + " " + number(m.b) + " " + number(m.c) + " " +
+                                number(m.d) + " " + number(m.e) + " " + number(m.f) + " cm\n" +
+                                name + " Do\nQ\n";
+    return closing + "Q\n" + (artifact ? "/Artifact BMC\n" + drawing + "EMC\n" : drawing);
 }
 
 // The page's own resources and their XObject dictionary, copied first where they
@@ -47,7 +49,7 @@ QPDFObjectHandle resourcesForSeal(QPDFPageObjectHelper& page) {
 // What qpdf had to repair so far counts; what it says of the content's own
 // syntax while counting its saves does not: readers draw such content all the same.
 void drawSealIntoPage(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHandle picture,
-                      const QPDFObjectHandle::Matrix& matrix, bool& repaired) {
+                      const QPDFObjectHandle::Matrix& matrix, bool artifact, bool& repaired) {
     QPDFObjectHandle resources = resourcesForSeal(page);
     int suffix = 1;
     const std::string name = resources.getUniqueResourceName("/VermilSeal", suffix);
@@ -59,7 +61,8 @@ void drawSealIntoPage(QPDF& document, QPDFPageObjectHelper& page, QPDFObjectHand
     // it leaves behind (a transformation, a clip, a colour) never reaches the seal.
     page.addPageContents(QPDFObjectHandle::newStream(&document, "q\n"), true);
     page.addPageContents(
-        QPDFObjectHandle::newStream(&document, placementContent(matrix, name, unclosed)), false);
+        QPDFObjectHandle::newStream(&document, placementContent(matrix, name, unclosed, artifact)),
+        false);
 }
 
 } // namespace vermil::pdf

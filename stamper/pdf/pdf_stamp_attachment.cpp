@@ -2,6 +2,8 @@
 
 #include "stamper/document/native_data_archive.h"
 #include "stamper/pdf/pdf_problem_texts.h"
+#include "stamper/pdf/pdf_seal_annotation.h"
+#include "stamper/pdf/pdf_stamp_record.h"
 #include "stamper/pdf/pdf_stamp_view_texts.h"
 
 #include <qpdf/Pipeline.hh>
@@ -47,25 +49,6 @@ std::string descriptionOf(const PdfPlacement& at) {
                             {std::to_string(at.page), millimetres(at.xMm), millimetres(at.yMm)});
 }
 
-// Decoded stream data, refused once it grows past a stamp object's limit: a
-// small compressed stream may unpack to gigabytes.
-class BoundedSink : public Pipeline {
-public:
-    BoundedSink() : Pipeline("stamp object", nullptr) {}
-    void write(unsigned char const* data, size_t length) override {
-        if (length > maxNativeDataBytes - bytes_.size())
-            throw PdfStampFailure{
-                pdfProblem(PdfRefusal::Damaged,
-                           std::string(PdfDamageCaptions::attachedStampTooLarge.english))};
-        bytes_.append(reinterpret_cast<const char*>(data), length);
-    }
-    void finish() override {}
-    std::string& bytes() { return bytes_; }
-
-private:
-    std::string bytes_;
-};
-
 std::optional<long long> integerKey(QPDFObjectHandle dictionary, const char* key) {
     QPDFObjectHandle value = dictionary.getKey(key);
     if (!value.isInteger())
@@ -83,19 +66,6 @@ bool readPosition(QPDFObjectHandle dictionary, PdfStampFound& stamp) {
     return true;
 }
 
-std::string streamBytes(QPDFObjectHandle stream) {
-    BoundedSink sink;
-    if (!stream.pipeStreamData(&sink, 0, qpdf_dl_all, true))
-        throw PdfStampFailure{pdfProblem(
-            PdfRefusal::Damaged, std::string(PdfDamageCaptions::attachedStampUndecodable.english))};
-    return std::move(sink.bytes());
-}
-
-struct NumberedStamp {
-    long long number;
-    PdfStampFound stamp;
-};
-
 std::optional<NumberedStamp> stampOf(QPDFFileSpecObjectHelper& file) {
     QPDFObjectHandle dictionary = file.getObjectHandle();
     const auto number = integerKey(dictionary, numberKey);
@@ -110,15 +80,22 @@ std::optional<NumberedStamp> stampOf(QPDFFileSpecObjectHelper& file) {
     if (!stream.isStream())
         return std::nullopt;
     found.stamp.attachmentName = file.getFilename();
-    found.stamp.nativeData = streamBytes(stream);
+    found.stamp.nativeData = stampObjectBytes(stream);
     return found;
+}
+
+std::vector<NumberedStamp> sortedByNumber(std::vector<NumberedStamp> stamps) {
+    std::stable_sort(stamps.begin(), stamps.end(),
+                     [](const auto& a, const auto& b) { return a.number < b.number; });
+    return stamps;
 }
 
 std::vector<NumberedStamp> numberedStamps(QPDF& document) {
     QPDFEmbeddedFileDocumentHelper files(document);
-    std::vector<NumberedStamp> stamps;
+    // Stamps kept where no file may be embedded (PDF/A-1 and -2) count as well.
+    std::vector<NumberedStamp> stamps = keptStamps(document);
     if (!files.hasEmbeddedFiles())
-        return stamps;
+        return sortedByNumber(std::move(stamps));
     for (auto& [key, file] : files.getEmbeddedFiles()) {
         if (stamps.size() == maxAttachedStamps)
             throw PdfStampFailure{
@@ -127,14 +104,16 @@ std::vector<NumberedStamp> numberedStamps(QPDF& document) {
         if (auto stamp = stampOf(*file))
             stamps.push_back(std::move(*stamp));
     }
-    std::stable_sort(stamps.begin(), stamps.end(),
-                     [](const auto& a, const auto& b) { return a.number < b.number; });
-    return stamps;
+    return sortedByNumber(std::move(stamps));
 }
 
-long long nextNumber(QPDF& document) {
+} // namespace
+
+long long nextStampNumber(QPDF& document) {
     QPDFEmbeddedFileDocumentHelper files(document);
     long long highest = 0;
+    for (const NumberedStamp& kept : keptStamps(document))
+        highest = std::max(highest, kept.number);
     std::set<std::string> keys;
     if (files.hasEmbeddedFiles())
         for (auto& [key, file] : files.getEmbeddedFiles()) {
@@ -151,13 +130,14 @@ long long nextNumber(QPDF& document) {
     return next;
 }
 
-} // namespace
-
 void attachStamp(QPDF& document, const PdfSeal& seal, const PdfPlacement& at) {
-    const long long number = nextNumber(document);
+    const long long number = nextStampNumber(document);
     QPDFEFStreamObjectHelper stream =
         QPDFEFStreamObjectHelper::createEFStream(document, seal.nativeData);
     stream.setSubtype(stampObjectMimeType);
+    stream.setModDate(pdfDate(seal.stampedAt));
+    stream.getObjectHandle().getDict().getKey("/Params").replaceKey(
+        "/Size", QPDFObjectHandle::newInteger(static_cast<long long>(seal.nativeData.size())));
     QPDFFileSpecObjectHelper file =
         QPDFFileSpecObjectHelper::createFileSpec(document, seal.attachmentName, stream);
     file.setFilename(seal.attachmentName, asciiFileName(seal.attachmentName));
@@ -168,6 +148,15 @@ void attachStamp(QPDF& document, const PdfSeal& seal, const PdfPlacement& at) {
     dictionary.replaceKey(positionKey, QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
                                            QPDFObjectHandle::newReal(at.xMm, positionDecimals),
                                            QPDFObjectHandle::newReal(at.yMm, positionDecimals)}));
+    // An associated file of the document (PDF/A-3), supplementing what the page shows.
+    dictionary.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Supplement"));
+    QPDFObjectHandle root = document.getRoot();
+    QPDFObjectHandle associated = root.getKey("/AF");
+    if (!associated.isArray()) {
+        associated = QPDFObjectHandle::newArray();
+        root.replaceKey("/AF", associated);
+    }
+    associated.appendItem(dictionary);
     QPDFEmbeddedFileDocumentHelper(document).replaceEmbeddedFile(treeKey(number), file);
 }
 

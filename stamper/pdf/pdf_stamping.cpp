@@ -1,14 +1,19 @@
 #include "stamper/pdf/pdf_stamping.h"
 
 #include "stamper/document/native_data_archive.h"
+#include "stamper/pdf/pdf_archive_appearance.h"
+#include "stamper/pdf/pdf_archive_conformance.h"
 #include "stamper/pdf/pdf_incremental_update.h"
 #include "stamper/pdf/pdf_open.h"
 #include "stamper/pdf/pdf_page_geometry.h"
+#include "stamper/pdf/pdf_page_tree_repair.h"
 #include "stamper/pdf/pdf_problem_texts.h"
 #include "stamper/pdf/pdf_seal_annotation.h"
 #include "stamper/pdf/pdf_seal_in_page_content.h"
 #include "stamper/pdf/pdf_signature.h"
 #include "stamper/pdf/pdf_stamp_attachment.h"
+#include "stamper/pdf/pdf_stamp_record.h"
+#include "stamper/pdf/pdf_structure_tagging.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -34,6 +39,11 @@ struct PdfToStamp::Document {
     // A stamp that failed half-way left the document changed: no second try on it.
     bool spoilt = false;
     bool wroteWhole = false;
+    // The PDF/A conformance the document claims, kept by every stamp; the
+    // colour components of its output intent; whether it is tagged.
+    std::optional<pdf::PdfAClaim> archive;
+    int intentComponents = 0;
+    bool tagged = false;
 };
 
 namespace {
@@ -45,13 +55,48 @@ PdfProblem pageOutOfRange(int page, int pageCount) {
     return problem;
 }
 
-// The seal's one page as a form XObject of `document`.
-QPDFObjectHandle sealForm(QPDF& document, OpenedPdf& seal) {
+// The seal's one page as a form XObject of the seal's own document.
+QPDFObjectHandle sealForm(OpenedPdf& seal) {
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*seal.document).getAllPages();
     if (pages.size() != 1)
         throw PdfStampFailure{pdfProblem(
             PdfRefusal::Damaged, std::string(PdfDamageCaptions::sealPictureNotOnePage.english))};
-    return document.copyForeignObject(pages.front().getFormXObjectForPage(false));
+    return pages.front().getFormXObjectForPage(false);
+}
+
+// "PDF/A-2B"
+std::string claimLabel(const pdf::PdfAClaim& claim) {
+    return "PDF/A-" + std::to_string(claim.part) + claim.level;
+}
+
+// Parts 1 and 2, and 4 but for its level F, allow no embedded stamp object: it
+// is kept in the seal's annotation, or its page, instead.
+bool embedsNoFiles(const std::optional<pdf::PdfAClaim>& archive) {
+    return archive && (archive->part <= 2 || (archive->part == 4 && archive->level != "F"));
+}
+
+// PDF/A-1 to -4 are kept; a part not known is not claimed after a stamp.
+constexpr int highestArchivePart = 4;
+
+// The seal's form, checked before the document changes: a refused seal leaves it
+// as it was.
+QPDFObjectHandle archivableSealForm(OpenedPdf& sealPdf,
+                                    const std::optional<pdf::PdfAClaim>& archive,
+                                    int intentComponents) {
+    QPDFObjectHandle form;
+    std::optional<PdfRefusal> refusal;
+    try {
+        form = sealForm(sealPdf);
+        if (archive)
+            refusal = pdf::archiveAppearanceProblem(form, *archive, intentComponents);
+    } catch (const PdfStampFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw PdfStampFailure{pdfProblem(PdfRefusal::Damaged, e.what())};
+    }
+    if (refusal)
+        throw PdfStampFailure{pdfProblem(*refusal, claimLabel(*archive))};
+    return form;
 }
 
 std::string written(QPDF& document) {
@@ -81,6 +126,7 @@ void watchStampTargets(pdf::PdfIncrementalUpdate& update, QPDF& document,
                        QPDFPageObjectHelper& page) {
     QPDFObjectHandle root = document.getRoot();
     update.watch(root);
+    update.watch(root.getKey("/AF"));
     if (QPDFObjectHandle names = root.getKey("/Names"); names.isDictionary())
         update.watch(names);
     for (QPDFObjectHandle node : pdf::attachmentTreeNodes(document))
@@ -146,12 +192,21 @@ std::variant<PdfToStamp, PdfProblem> PdfToStamp::fromBytes(std::string bytes) {
         document->repaired = pdf::repairedSince(qpdf);
         if (!document->repaired)
             document->update = pdf::PdfIncrementalUpdate::begin(qpdf, *document->input.bytes);
+        // What readers would lose pages by goes into the stamp's revision set right.
+        for (QPDFObjectHandle fixed : pdf::repairPageTree(qpdf))
+            if (document->update)
+                document->update->markChanged(fixed);
+        document->archive = pdf::pdfAClaimOf(qpdf);
+        document->intentComponents = pdf::outputIntentComponents(qpdf);
+        document->tagged = pdf::isTagged(qpdf);
     } catch (const std::exception& e) {
         return pdfProblem(PdfRefusal::Damaged, e.what());
     }
     if (auto problem = signatureProblem(document->signatures,
                                         document->update.has_value() && !document->repaired))
         return std::move(*problem);
+    if (document->archive && document->archive->part > highestArchivePart)
+        return pdfProblem(PdfRefusal::ArchivePart, claimLabel(*document->archive));
     return PdfToStamp(std::move(document));
 }
 
@@ -170,6 +225,12 @@ std::optional<PdfProblem> PdfToStamp::placementProblem(const PdfPlacement& at, d
     if (at.page < 1 || at.page > pageCount())
         return pageOutOfRange(at.page, pageCount());
     const PdfPageSize size = pageSize(at.page);
+    if (!(size.widthMm > 0 && size.heightMm > 0)) {
+        PdfProblem problem = pdfProblem(PdfRefusal::NoPageSize);
+        problem.page = at.page;
+        problem.pageCount = pageCount();
+        return problem;
+    }
     if (pdf::sealFits(size, at.xMm, at.yMm, sealWidthMm, sealHeightMm))
         return std::nullopt;
     PdfProblem problem = pdfProblem(PdfRefusal::OutsidePage);
@@ -198,10 +259,12 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at, PdfSe
     if (std::holds_alternative<PdfProblem>(sealPdf))
         throw PdfStampFailure{pdfProblem(
             PdfRefusal::Damaged, std::string(PdfDamageCaptions::sealPictureUnreadable.english))};
+    QPDFObjectHandle sealPage = archivableSealForm(std::get<OpenedPdf>(sealPdf), document_->archive,
+                                                   document_->intentComponents);
     try {
         QPDF& document = *document_->input.document;
         document_->seals.push_back(std::move(std::get<OpenedPdf>(sealPdf)));
-        QPDFObjectHandle picture = sealForm(document, document_->seals.back());
+        QPDFObjectHandle picture = document.copyForeignObject(sealPage);
 
         QPDFPageObjectHelper& page = document_->pages[static_cast<std::size_t>(at.page - 1)];
         if (document_->update)
@@ -209,11 +272,20 @@ std::string PdfToStamp::stamp(const PdfSeal& seal, const PdfPlacement& at, PdfSe
         const QPDFObjectHandle::Matrix matrix = pdf::sealPlacementMatrix(
             pdf::pageGeometry(page), picture.getDict().getKey("/BBox").getArrayAsRectangle(),
             at.xMm, at.yMm, seal.widthMm, seal.heightMm);
-        if (form == PdfSealForm::Annotation)
-            pdf::addSealAnnotation(document, page, picture, matrix, seal);
+        QPDFObjectHandle carrier = page.getObjectHandle();
+        if (form == PdfSealForm::Annotation) {
+            carrier = pdf::addSealAnnotation(document, page, picture, matrix, seal);
+            if (document_->tagged)
+                pdf::tagAnnotation(document, page, carrier, seal.alternateText,
+                                   document_->update ? &*document_->update : nullptr);
+        } else {
+            pdf::drawSealIntoPage(document, page, picture, matrix, document_->tagged,
+                                  document_->repaired);
+        }
+        if (embedsNoFiles(document_->archive))
+            pdf::keepStampIn(document, carrier, seal, at, pdf::nextStampNumber(document));
         else
-            pdf::drawSealIntoPage(document, page, picture, matrix, document_->repaired);
-        pdf::attachStamp(document, seal, at);
+            pdf::attachStamp(document, seal, at);
         return stampedBytes(seal);
     } catch (const PdfStampFailure&) {
         document_->spoilt = true;

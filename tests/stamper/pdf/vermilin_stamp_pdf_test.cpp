@@ -2,6 +2,7 @@
 // registered with vrmgr's verbs, PDFs made in the test, the stamped copy looked at
 // with poppler and qpdf, the log line checked by trailscan's verb, the stamps read
 // back by vermilin --info and --render.
+#include "archive_pdfs.h"
 #include "pdf_tool_views.h"
 #include "test_pdfs.h"
 #include "tests/stamper/home_files.h"
@@ -349,6 +350,27 @@ TEST_F(VermilinStampPdf, InfoOnAPdfWithoutStampsSaysSo) {
     const VerbRun info = vermilin({"--info", "in.pdf"});
     EXPECT_EQ(info.exitCode, 2);
     EXPECT_EQ(info.err, "vermilin: in.pdf carries no stamp\n");
+}
+
+// The program's own seal, its texts and frame as it draws them, fits every PDF/A
+// part: stamped in both forms, found again by --info where each part keeps it.
+TEST_F(VermilinStampPdf, APdfAFileIsStampedWithTheProgramsOwnSeal) {
+    for (const int part : {1, 2, 3}) {
+        writeFile(home / "archive.pdf", vermil::test::archivePdf(part));
+        for (const bool flatten : {false, true}) {
+            std::vector<std::string> arguments{"archive.pdf", "--out",  "out.pdf", "--at",
+                                               "30,40",       "--seal", "総務課長"};
+            if (flatten)
+                arguments.push_back("--flatten");
+            const VerbRun stamped = stampPdf(arguments, "soumu\n");
+            ASSERT_EQ(stamped.exitCode, 0) << "PDF/A-" << part << ": " << stamped.err;
+            const VerbRun info = vermilin({"--info", "out.pdf"});
+            EXPECT_EQ(info.exitCode, 0) << "PDF/A-" << part << ": " << info.err;
+            EXPECT_EQ(info.out.rfind("Stamp 1/1: page 1, 30.0 mm from the left", 0), 0u)
+                << info.out;
+            std::filesystem::remove(home / "out.pdf");
+        }
+    }
 }
 
 } // namespace
